@@ -1,0 +1,111 @@
+#include "app/MainFrame.h"
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/MapPreviewPanel.h"
+#include "level/LevelGeometry.h"
+
+namespace
+{
+// Movable, minimisable and closable, but with no resize border and no
+// maximise box: the window is exactly as large as its layout.
+constexpr long kFrameStyle = wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX;
+constexpr int kControlBorder = 2;
+constexpr int kLabelFlags = wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL;
+constexpr int kFieldFlags = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL;
+} // namespace
+
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+wxEND_EVENT_TABLE()
+
+MainFrame::MainFrame(const wxString& title, const wxPoint& position, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, position, size, kFrameStyle, "frame"),
+      m_bmpMap(kMapWidth, kMapHeight, -1)
+{
+    CreateLayout();
+
+    // The window shows whatever these achieve; a missing sheet or a failed
+    // render leaves a partial picture rather than no window.
+    m_LevelMap.BuildTileAtlas();
+    m_LevelMap.LoadSpriteSheets();
+    RenderMap();
+
+    // The controls sit on the frame itself, so give it the colour of a
+    // button face around them.
+    SetBackgroundColour(m_pBtnGenerateNew->GetBackgroundColour());
+}
+
+void MainFrame::CreateLayout()
+{
+    wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
+    topSizer->Add(CreatePreviewBox(), 0, wxEXPAND, 0);
+    topSizer->Add(CreateAttributesBox(), 0, wxEXPAND, 0);
+    topSizer->Add(CreateCommandsBox(), 0, wxEXPAND, 0);
+    SetSizer(topSizer);
+    topSizer->SetSizeHints(this);
+}
+
+wxSizer* MainFrame::CreatePreviewBox()
+{
+    wxStaticBoxSizer* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Map Preview");
+    m_pPreview = new MapPreviewPanel(this, &m_bmpMap);
+    box->Add(m_pPreview, 0, wxFIXED_MINSIZE | wxALL, kControlBorder);
+    return box;
+}
+
+wxSizer* MainFrame::CreateAttributesBox()
+{
+    wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, this, "Attributes");
+    wxFlexGridSizer* grid = new wxFlexGridSizer(2, 0, 0);
+    grid->SetFlexibleDirection(wxHORIZONTAL);
+    grid->AddGrowableCol(1, 1);
+
+    const auto addField = [this, grid](const wxString& label, const wxString& value) {
+        grid->Add(new wxStaticText(this, wxID_ANY, label), 0, kLabelFlags, kControlBorder);
+        wxTextCtrl* field = new wxTextCtrl(this, wxID_ANY, value);
+        grid->Add(field, 1, kFieldFlags, kControlBorder);
+        return field;
+    };
+    m_pTxtName = addField("Name", "empty map");
+    m_pTxtAuthor = addField("Author", "nobody");
+    // One '0' (an empty cell) for each interior cell of the grid.
+    m_pTxtData = addField("Data", wxString('0', kInteriorCellCount));
+
+    box->Add(grid, 0, wxEXPAND, 0);
+    return box;
+}
+
+wxSizer* MainFrame::CreateCommandsBox()
+{
+    wxStaticBoxSizer* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Commands");
+    m_pBtnGenerateNew = new wxButton(this, ID_GENERATE_NEW, "Generate New Level");
+    m_pBtnGenerateSlowly = new wxButton(this, ID_GENERATE_SLOWLY, "Generate Slowly");
+    wxButton* copyData = new wxButton(this, ID_COPY_DATA, "Copy Data to Clipboard");
+    wxButton* addToUserlevels = new wxButton(this, ID_ADD_TO_USERLEVELS, "Add to Userlevels");
+    for (wxButton* button : {m_pBtnGenerateNew, m_pBtnGenerateSlowly, copyData, addToUserlevels})
+        box->Add(button, 0, wxALL, kControlBorder);
+    return box;
+}
+
+bool MainFrame::RenderMap()
+{
+    wxMemoryDC dc(m_bmpMap);
+    dc.SetBackground(wxBrush(wxColour(kBackgroundRed, kBackgroundGreen, kBackgroundBlue), wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+    return m_LevelMap.Render(dc);
+}
+
+bool MainFrame::ApplyLevelData(const char* levelData)
+{
+    m_LevelMap.ParseLevelData(levelData);
+    RenderMap();
+    m_pPreview->Refresh();
+    // Text that is not valid UTF-8 decodes to the empty string.
+    m_pTxtData->ChangeValue(wxString(levelData, wxConvUTF8));
+    return wxSafeYield(nullptr, false);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+
+#include "level/LevelMap.h"
+
+class MapPreviewPanel;
+class wxButton;
+class wxTextCtrl;
+
+enum
+{
+    ID_GENERATE_NEW = 6000,
+    ID_GENERATE_SLOWLY = 6001,
+    ID_COPY_DATA = 6002,
+    ID_ADD_TO_USERLEVELS = 6003
+};
+
+// The program's one window: the map preview, the Name, Author and Data
+// fields, and the four command buttons.
+class MainFrame : public wxFrame
+{
+public:
+    MainFrame(const wxString& title, const wxPoint& position, const wxSize& size);
+
+    LevelMap* GetLevelMap() { return &m_LevelMap; }
+    wxTextCtrl* GetNameCtrl() { return m_pTxtName; }
+    wxTextCtrl* GetAuthorCtrl() { return m_pTxtAuthor; }
+
+    // Clears the map bitmap and draws the level model into it.
+    bool RenderMap();
+
+    // Shows one level data string: parses it into the model, redraws the
+    // preview, puts it into the Data field, then lets pending events run.
+    // Returns what the safe yield returned.
+    bool ApplyLevelData(const char* levelData);
+
+private:
+    void CreateLayout();
+    wxSizer* CreatePreviewBox();
+    wxSizer* CreateAttributesBox();
+    wxSizer* CreateCommandsBox();
+
+    // Child windows, owned by the window tree.
+    MapPreviewPanel* m_pPreview = nullptr;
+    wxButton* m_pBtnGenerateNew = nullptr;
+    wxButton* m_pBtnGenerateSlowly = nullptr;
+    wxTextCtrl* m_pTxtName = nullptr;
+    wxTextCtrl* m_pTxtAuthor = nullptr;
+    wxTextCtrl* m_pTxtData = nullptr;
+
+    LevelMap m_LevelMap;
+    wxBitmap m_bmpMap;
+
+    wxDECLARE_EVENT_TABLE();
+};
