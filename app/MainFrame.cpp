@@ -1,13 +1,17 @@
 #include "app/MainFrame.h"
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "app/MapPreviewPanel.h"
+#include "app/UserlevelsFile.h"
 #include "level/LevelGeometry.h"
 
 namespace
@@ -21,6 +25,8 @@ constexpr int kFieldFlags = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_BUTTON(ID_COPY_DATA, MainFrame::OnCopyData)
+    EVT_BUTTON(ID_ADD_TO_USERLEVELS, MainFrame::OnAddToUserlevels)
 wxEND_EVENT_TABLE()
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& position, const wxSize& size)
@@ -108,4 +114,53 @@ bool MainFrame::ApplyLevelData(const char* levelData)
     // Text that is not valid UTF-8 decodes to the empty string.
     m_pTxtData->ChangeValue(wxString(levelData, wxConvUTF8));
     return wxSafeYield(nullptr, false);
+}
+
+void MainFrame::OnCopyData(wxCommandEvent&)
+{
+    // A clipboard that another program holds is not worth a message.
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(m_pTxtData->GetValue()));
+    wxTheClipboard->Close();
+}
+
+void MainFrame::OnAddToUserlevels(wxCommandEvent&)
+{
+    UserlevelsFile file;
+    if (!file.Open(UserlevelsFile::kFileName))
+    {
+        // Without wxFD_CHANGE_DIR: the program finds its script and sprite
+        // sheets relative to the working directory.
+        const wxString path = wxFileSelector("Locate Userlevels.txt", wxEmptyString, UserlevelsFile::kFileName,
+                                             "txt", "Text files (*.txt)|*.txt|All files (*.*)|*.*",
+                                             wxFD_OPEN | wxFD_FILE_MUST_EXIST, this);
+        if (path.empty())
+            return;
+        if (!file.Open(path))
+        {
+            ShowExportError("Unable to load userlevels.txt");
+            return;
+        }
+    }
+
+    const wxString entry = UserlevelsFile::FormatEntry(m_pTxtName->GetValue(), m_pTxtAuthor->GetValue(),
+                                                       m_pTxtData->GetValue());
+    switch (file.Append(entry))
+    {
+    case UserlevelsFile::AppendResult::Written:
+        break;
+    case UserlevelsFile::AppendResult::Unrepresentable:
+        ShowExportError("Unable to write userlevels.txt: the name, author or data holds characters "
+                        "that the system's encoding cannot represent");
+        break;
+    case UserlevelsFile::AppendResult::WriteFailed:
+        ShowExportError("Unable to write userlevels.txt");
+        break;
+    }
+}
+
+void MainFrame::ShowExportError(const wxString& message)
+{
+    wxMessageBox(message, "Add to Userlevels", wxICON_ERROR, this);
 }

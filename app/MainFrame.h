@@ -37,6 +37,10 @@ public:
     bool ApplyLevelData(const char* levelData);
 
 private:
+    void OnCopyData(wxCommandEvent& event);
+    void OnAddToUserlevels(wxCommandEvent& event);
+    void ShowExportError(const wxString& message);
+
     void CreateLayout();
     wxSizer* CreatePreviewBox();
     wxSizer* CreateAttributesBox();

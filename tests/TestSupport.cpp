@@ -96,6 +96,21 @@ void ModalDialogRecorder::Exit(wxDialog*)
 {
 }
 
+std::function<int(wxDialog*)> ChooseFile(const std::string& path)
+{
+    return [path](wxDialog* dialog) {
+        if (auto* selector = dynamic_cast<wxFileDialog*>(dialog))
+        {
+            // GTK selects the file only once it has read the folder, which
+            // happens in the event loop of a dialog that is never shown.
+            selector->SetPath(path);
+            for (int round = 0; round < 50 && selector->GetPath() != path; ++round)
+                DrainEvents();
+        }
+        return static_cast<int>(wxID_OK);
+    };
+}
+
 wxColour PixelAt(const wxBitmap& bitmap, int x, int y)
 {
     const wxImage image = bitmap.ConvertToImage();

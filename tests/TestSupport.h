@@ -53,6 +53,10 @@ private:
     std::function<int(wxDialog*)> m_answer;
 };
 
+// An answer for ModalDialogRecorder: a file selector picks path and is
+// confirmed; any other dialog is answered with OK.
+std::function<int(wxDialog*)> ChooseFile(const std::string& path);
+
 // The pixel at (x, y) of a bitmap.
 wxColour PixelAt(const wxBitmap& bitmap, int x, int y);
 
