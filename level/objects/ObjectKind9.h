@@ -4,8 +4,7 @@
 
 #include "level/LevelObject.h"
 
-// A switch, at (m_x, m_y), and the gate bar it opens, on the boundary of
-// cell (m_cellColumn, m_cellRow) moved by the two offsets.
+// A switch and the gate bar it opens.
 class ObjectKind9 : public LevelObject
 {
 public:
