@@ -149,7 +149,9 @@ TEST(LevelObjects, TypeCodeChoosesKindAndSheet)
         const std::unique_ptr<LevelObject> object = CreateLevelObject(c.record);
         EXPECT_EQ(KindOf(object.get()), c.kind);
         if (object)
+        {
             EXPECT_EQ(object->GetSheetIndex(), c.sheet);
+        }
     }
 }
 
