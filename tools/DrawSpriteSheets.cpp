@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "render/SpriteSheets.h"
 #include "tools/sprites/ObjectSheetArt.h"
 #include "tools/sprites/ScenerySheetArt.h"
 #include "tools/sprites/SpriteLegend.h"
@@ -44,7 +45,8 @@ bool DrawAndSave(const std::string& directory)
         std::fprintf(stderr, "cannot write the pictures in %s\n", legendDirectory.c_str());
         return false;
     }
-    return Save(objects, directory + "/objects1.png") && Save(scenery, directory + "/objects2.png");
+    return Save(objects, directory + "/" + kSpriteSheet0File) &&
+           Save(scenery, directory + "/" + kSpriteSheet1File);
 }
 } // namespace
 

@@ -25,9 +25,9 @@ const SheetRect kCreatureA{"creature-a", 24, 24, 14, 13};           // kind 10, 
 const SheetRect kCreatureB{"creature-b", 0, 33, 14, 13};            // kind 3, anchor (7, 6)
 const SheetRect kPlatform{"platform", 16, 38, 16, 6};               // kind 2, anchor (8, 6)
 const SheetRect kPickup0{"pickup-0", 0, 46, 19, 19};                // kind 8, anchor (9, 9)
-const SheetRect kPickup1{"pickup-1", 0, 65, 19, 19};                //
-const SheetRect kPickup2{"pickup-2", 19, 46, 19, 19};               //
-const SheetRect kPickup3{"pickup-3", 19, 65, 19, 19};               //
+const SheetRect kPickup1{"pickup-1", 0, 65, 19, 19};
+const SheetRect kPickup2{"pickup-2", 19, 46, 19, 19};
+const SheetRect kPickup3{"pickup-3", 19, 65, 19, 19};
 const SheetRect kSwitch{"switch", 0, 98, 8, 8};                     // kind 9, anchor (4, 4)
 const SheetRect kGateVertical{"gate-vertical", 38, 58, 5, 26};      // kind 9, across a cell edge
 const SheetRect kGateHorizontal{"gate-horizontal", 40, 126, 24, 5}; // kind 9, across a cell edge

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "level/LevelGeometry.h"
+#include "tools/sprites/Dice.h"
 #include "tools/sprites/PixelMap.h"
 #include "tools/sprites/Shapes.h"
 
