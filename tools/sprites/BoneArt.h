@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tools/sprites/SceneryBrush.h"
+
+// Band 2 of the scenery sheet: bones and roots.
+SceneryBand BoneDrawings();

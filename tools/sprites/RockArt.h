@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tools/sprites/SceneryBrush.h"
+
+// Band 1 of the scenery sheet: crystals and rocks.
+SceneryBand RockDrawings();
