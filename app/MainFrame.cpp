@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -9,6 +10,7 @@
 
 #include "app/MapPreviewPanel.h"
 #include "level/LevelGeometry.h"
+#include "script/ScriptHost.h"
 
 namespace
 {
@@ -18,9 +20,16 @@ constexpr long kFrameStyle = wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTE
 constexpr int kControlBorder = 2;
 constexpr int kLabelFlags = wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL;
 constexpr int kFieldFlags = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL;
+
+// Relative to the working directory, which the program never changes.
+constexpr char kGeneratorScriptPath[] = "lua/generator.lua";
+// Both commands report under the name of the first one.
+constexpr char kGeneratorErrorCaption[] = "Generate New Level";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+EVT_BUTTON(ID_GENERATE_NEW, MainFrame::OnGenerateNewLevel)
+EVT_BUTTON(ID_GENERATE_SLOWLY, MainFrame::OnGenerateSlowly)
 wxEND_EVENT_TABLE()
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& position, const wxSize& size)
@@ -108,4 +117,61 @@ bool MainFrame::ApplyLevelData(const char* levelData)
     // Text that is not valid UTF-8 decodes to the empty string.
     m_pTxtData->ChangeValue(wxString(levelData, wxConvUTF8));
     return wxSafeYield(nullptr, false);
+}
+
+void MainFrame::OnGenerateNewLevel(wxCommandEvent&)
+{
+    if (m_Generating)
+        return;
+    m_Generating = true;
+    ScriptHost host;
+    RunGeneratorScript(host, false);
+    EndGeneration();
+}
+
+void MainFrame::OnGenerateSlowly(wxCommandEvent&)
+{
+    if (m_Generating)
+        return;
+    m_Generating = true;
+    m_pBtnGenerateNew->Enable(false);
+    m_pBtnGenerateSlowly->Enable(false);
+    ScriptHost host;
+    RunGeneratorScript(host, true);
+    m_pBtnGenerateNew->Enable(true);
+    m_pBtnGenerateSlowly->Enable(true);
+    EndGeneration();
+}
+
+void MainFrame::RunGeneratorScript(ScriptHost& host, bool slowly)
+{
+    if (!host.Load(kGeneratorScriptPath, this))
+    {
+        ShowGeneratorError("Error initialising the generator: ", host);
+        return;
+    }
+    if (slowly)
+        host.SetFeedbackSpeed(1);
+    if (!host.Run(this))
+        ShowGeneratorError("Error running the generator: ", host);
+}
+
+void MainFrame::ShowGeneratorError(const wxString& intro, const ScriptHost& host)
+{
+    wxMessageBox(intro + host.GetErrorText(), kGeneratorErrorCaption, wxOK | wxICON_ERROR, this);
+}
+
+void MainFrame::EndGeneration()
+{
+    m_Generating = false;
+    if (m_DestroyAfterGeneration)
+        wxFrame::Destroy();
+}
+
+bool MainFrame::Destroy()
+{
+    if (!m_Generating)
+        return wxFrame::Destroy();
+    m_DestroyAfterGeneration = true;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "level/LevelMap.h"
 
 class MapPreviewPanel;
+class ScriptHost;
 class wxButton;
 class wxTextCtrl;
 
@@ -36,11 +37,24 @@ public:
     // Returns what the safe yield returned.
     bool ApplyLevelData(const char* levelData);
 
+    // While a generation command runs, the script, its bindings and the
+    // command handler all use this window, and events run in the middle of
+    // the command; a destruction requested then waits until the command ends.
+    bool Destroy() override;
+
 private:
     void CreateLayout();
     wxSizer* CreatePreviewBox();
     wxSizer* CreateAttributesBox();
     wxSizer* CreateCommandsBox();
+
+    void OnGenerateNewLevel(wxCommandEvent& event);
+    void OnGenerateSlowly(wxCommandEvent& event);
+    // Loads the generator script into host and runs it, showing slowly the
+    // intermediate states if asked; a failure is shown in an error box.
+    void RunGeneratorScript(ScriptHost& host, bool slowly);
+    void ShowGeneratorError(const wxString& intro, const ScriptHost& host);
+    void EndGeneration();
 
     // Child windows, owned by the window tree.
     MapPreviewPanel* m_pPreview = nullptr;
@@ -52,6 +66,12 @@ private:
 
     LevelMap m_LevelMap;
     wxBitmap m_bmpMap;
+
+    // True while a generation command runs. Events run during a command (in
+    // the safe yield of ApplyLevelData and in modal boxes), so a click that
+    // arrives then must not start a second, nested command.
+    bool m_Generating = false;
+    bool m_DestroyAfterGeneration = false;
 
     wxDECLARE_EVENT_TABLE();
 };
