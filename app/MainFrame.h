@@ -50,8 +50,8 @@ private:
 
     void OnGenerateNewLevel(wxCommandEvent& event);
     void OnGenerateSlowly(wxCommandEvent& event);
-    // Loads the generator script into host and runs it, showing slowly the
-    // intermediate states if asked; a failure is shown in an error box.
+    // Loads the generator script into host and runs it; with slowly set, the
+    // script is told to show its progress. A failure is shown in an error box.
     void RunGeneratorScript(ScriptHost& host, bool slowly);
     void ShowGeneratorError(const wxString& intro, const ScriptHost& host);
     void EndGeneration();

@@ -44,7 +44,8 @@ private:
 
     // Null when the interpreter could not be created.
     lua_State* m_pMainState;
-    // Belongs to the main state, which the registry keeps it alive in.
+    // Not owned: an entry in the main state's registry keeps it alive, and
+    // it goes when the main state is closed.
     lua_State* m_pWorkerThread;
     std::wstring m_pErrorText;
 };
