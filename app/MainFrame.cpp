@@ -13,6 +13,7 @@
 #include "app/MapPreviewPanel.h"
 #include "app/UserlevelsFile.h"
 #include "level/LevelGeometry.h"
+#include "script/ScriptHost.h"
 
 namespace
 {
@@ -22,9 +23,16 @@ constexpr long kFrameStyle = wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTE
 constexpr int kControlBorder = 2;
 constexpr int kLabelFlags = wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL;
 constexpr int kFieldFlags = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL;
+
+// Relative to the working directory, which the program never changes.
+constexpr char kGeneratorScriptPath[] = "lua/generator.lua";
+// Both commands report under the name of the first one.
+constexpr char kGeneratorErrorCaption[] = "Generate New Level";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_BUTTON(ID_GENERATE_NEW, MainFrame::OnGenerateNewLevel)
+    EVT_BUTTON(ID_GENERATE_SLOWLY, MainFrame::OnGenerateSlowly)
     EVT_BUTTON(ID_COPY_DATA, MainFrame::OnCopyData)
     EVT_BUTTON(ID_ADD_TO_USERLEVELS, MainFrame::OnAddToUserlevels)
 wxEND_EVENT_TABLE()
@@ -163,4 +171,61 @@ void MainFrame::OnAddToUserlevels(wxCommandEvent&)
 void MainFrame::ShowExportError(const wxString& message)
 {
     wxMessageBox(message, "Add to Userlevels", wxICON_ERROR, this);
+}
+
+void MainFrame::OnGenerateNewLevel(wxCommandEvent&)
+{
+    if (m_Generating)
+        return;
+    m_Generating = true;
+    ScriptHost host;
+    RunGeneratorScript(host, false);
+    EndGeneration();
+}
+
+void MainFrame::OnGenerateSlowly(wxCommandEvent&)
+{
+    if (m_Generating)
+        return;
+    m_Generating = true;
+    m_pBtnGenerateNew->Enable(false);
+    m_pBtnGenerateSlowly->Enable(false);
+    ScriptHost host;
+    RunGeneratorScript(host, true);
+    m_pBtnGenerateNew->Enable(true);
+    m_pBtnGenerateSlowly->Enable(true);
+    EndGeneration();
+}
+
+void MainFrame::RunGeneratorScript(ScriptHost& host, bool slowly)
+{
+    if (!host.Load(kGeneratorScriptPath, this))
+    {
+        ShowGeneratorError("Error initialising the generator: ", host);
+        return;
+    }
+    if (slowly)
+        host.SetFeedbackSpeed(1);
+    if (!host.Run(this))
+        ShowGeneratorError("Error running the generator: ", host);
+}
+
+void MainFrame::ShowGeneratorError(const wxString& intro, const ScriptHost& host)
+{
+    wxMessageBox(intro + host.GetErrorText(), kGeneratorErrorCaption, wxOK | wxICON_ERROR, this);
+}
+
+void MainFrame::EndGeneration()
+{
+    m_Generating = false;
+    if (m_DestroyAfterGeneration)
+        wxFrame::Destroy();
+}
+
+bool MainFrame::Destroy()
+{
+    if (!m_Generating)
+        return wxFrame::Destroy();
+    m_DestroyAfterGeneration = true;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "level/LevelMap.h"
 
 class MapPreviewPanel;
+class ScriptHost;
 class wxButton;
 class wxTextCtrl;
 
@@ -36,15 +37,28 @@ public:
     // Returns what the safe yield returned.
     bool ApplyLevelData(const char* levelData);
 
-private:
-    void OnCopyData(wxCommandEvent& event);
-    void OnAddToUserlevels(wxCommandEvent& event);
-    void ShowExportError(const wxString& message);
+    // While a generation command runs, the script, its bindings and the
+    // command handler all use this window, and events run in the middle of
+    // the command; a destruction requested then waits until the command ends.
+    bool Destroy() override;
 
+private:
     void CreateLayout();
     wxSizer* CreatePreviewBox();
     wxSizer* CreateAttributesBox();
     wxSizer* CreateCommandsBox();
+
+    void OnGenerateNewLevel(wxCommandEvent& event);
+    void OnGenerateSlowly(wxCommandEvent& event);
+    void OnCopyData(wxCommandEvent& event);
+    void OnAddToUserlevels(wxCommandEvent& event);
+    void ShowExportError(const wxString& message);
+
+    // Loads the generator script into host and runs it; with slowly set, the
+    // script is told to show its progress. A failure is shown in an error box.
+    void RunGeneratorScript(ScriptHost& host, bool slowly);
+    void ShowGeneratorError(const wxString& intro, const ScriptHost& host);
+    void EndGeneration();
 
     // Child windows, owned by the window tree.
     MapPreviewPanel* m_pPreview = nullptr;
@@ -56,6 +70,12 @@ private:
 
     LevelMap m_LevelMap;
     wxBitmap m_bmpMap;
+
+    // True while a generation command runs. Events run during a command (in
+    // the safe yield of ApplyLevelData and in modal boxes), so a click that
+    // arrives then must not start a second, nested command.
+    bool m_Generating = false;
+    bool m_DestroyAfterGeneration = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+struct lua_State;
+class MainFrame;
+
+// One Lua 5.1 interpreter for one generation command: loads the generator
+// script, runs its generate function as a supervised coroutine whose level
+// data strings reach the window, and keeps the text of its last failure.
+class ScriptHost
+{
+public:
+    ScriptHost();
+    ~ScriptHost();
+    ScriptHost(const ScriptHost&) = delete;
+    ScriptHost& operator=(const ScriptHost&) = delete;
+
+    // Defines errorcatch, opens the standard libraries, registers the window
+    // bindings, gives numbers the math functions as methods, and runs the
+    // script's main chunk. false on failure, with the reason in the error text.
+    bool Load(const char* path, MainFrame* frame);
+
+    // Sets the script's global FEEDBACK_SPEED.
+    void SetFeedbackSpeed(int speed);
+
+    // Runs the script's generate function to its end, showing every string it
+    // yields or returns through frame's ApplyLevelData. false on an error or
+    // a watchdog abort, with the reason in the error text.
+    bool Run(MainFrame* frame);
+
+    // The reason for the last failure; empty when nothing has failed.
+    const wchar_t* GetErrorText() const { return m_pErrorText.c_str(); }
+
+private:
+    void SetError(const char* prefix, const char* message);
+    bool CheckLoadStatus(lua_State* L, int status);
+    bool CheckRunStatus(lua_State* L, int status);
+    bool CheckStatus(lua_State* L, int status, const char* prefix);
+    bool RecordAbortIfMarked(lua_State* L);
+    void PrepareEnvironment(MainFrame* frame);
+    void ApplyTopIfString(MainFrame* frame);
+    bool ReportRunError(int status);
+
+    // Null when the interpreter could not be created.
+    lua_State* m_pMainState;
+    // Not owned: an entry in the main state's registry keeps it alive, and
+    // it goes when the main state is closed.
+    lua_State* m_pWorkerThread;
+    std::wstring m_pErrorText;
+};

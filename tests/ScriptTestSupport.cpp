@@ -1,0 +1,137 @@
+#include "tests/ScriptTestSupport.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+
+#include "app/MainFrame.h"
+#include "app/MapPreviewPanel.h"
+#include "level/LevelGeometry.h"
+#include "tests/TestSupport.h"
+
+ShownFrame::ShownFrame() : frame(new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize))
+{
+    frame->Show();
+    frame->Raise();
+    DrainEvents();
+}
+
+ShownFrame::~ShownFrame()
+{
+    frame->Destroy();
+    DrainEvents();
+}
+
+wxTextCtrl* DataField(MainFrame* frame)
+{
+    std::vector<wxTextCtrl*> fields;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+            fields.push_back(field);
+    EXPECT_EQ(fields.size(), 3u);
+    return fields.size() == 3 ? fields[2] : nullptr;
+}
+
+wxBitmap ShownPreview(MainFrame* frame)
+{
+    MapPreviewPanel* preview = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* panel = dynamic_cast<MapPreviewPanel*>(child))
+            preview = panel;
+    EXPECT_NE(preview, nullptr);
+    if (!preview)
+        return wxBitmap();
+    preview->Update();
+    DrainEvents();
+    return CaptureClientArea(preview);
+}
+
+bool CellHasInk(const wxBitmap& preview, int column, int row)
+{
+    const wxImage image = preview.ConvertToImage();
+    for (int y = row * kCellSize; y < (row + 1) * kCellSize; ++y)
+        for (int x = column * kCellSize; x < (column + 1) * kCellSize; ++x)
+            if (image.GetRed(x, y) != kBackgroundRed || image.GetGreen(x, y) != kBackgroundGreen
+                || image.GetBlue(x, y) != kBackgroundBlue)
+                return true;
+    return false;
+}
+
+std::string LevelWithSolidCells(int solidCells)
+{
+    return std::string(solidCells, '1') + std::string(713 - solidCells, '0') + "|";
+}
+
+std::string ScriptFixture(const std::string& name)
+{
+    return std::string(VELLMORA_TEST_DIR) + "/scripts/" + name;
+}
+
+DisplayRecorder::DisplayRecorder(MainFrame* frame) : m_pFrame(frame)
+{
+    m_pFrame->Bind(wxEVT_IDLE, &DisplayRecorder::OnIdle, this);
+}
+
+DisplayRecorder::~DisplayRecorder()
+{
+    m_pFrame->Unbind(wxEVT_IDLE, &DisplayRecorder::OnIdle, this);
+}
+
+void DisplayRecorder::OnIdle(wxIdleEvent& event)
+{
+    const FieldSnapshot shown{DataField(m_pFrame)->GetValue().utf8_string(),
+                              m_pFrame->GetNameCtrl()->GetValue().utf8_string(),
+                              m_pFrame->GetAuthorCtrl()->GetValue().utf8_string()};
+    if (snapshots.empty() || !(snapshots.back() == shown))
+        snapshots.push_back(shown);
+    event.Skip();
+}
+
+std::vector<std::string> DisplayRecorder::Displays() const
+{
+    std::vector<std::string> data;
+    for (const FieldSnapshot& snapshot : snapshots)
+        data.push_back(snapshot.data);
+    return data;
+}
+
+InstalledGenerator::InstalledGenerator(const std::string& scriptPath)
+{
+    char pattern[] = "/tmp/vellmora-generator-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    EXPECT_NE(made, nullptr);
+    m_directory = made ? made : "";
+    EXPECT_TRUE(wxFileName::Mkdir(m_directory + "/lua"));
+    Replace(scriptPath);
+    m_previousDirectory = wxGetCwd().utf8_string();
+    EXPECT_EQ(chdir(m_directory.c_str()), 0);
+}
+
+InstalledGenerator::~InstalledGenerator()
+{
+    EXPECT_EQ(chdir(m_previousDirectory.c_str()), 0);
+    wxFileName::Rmdir(m_directory, wxPATH_RMDIR_RECURSIVE);
+}
+
+void InstalledGenerator::Replace(const std::string& scriptPath)
+{
+    const std::string script = ReadFileBytes(scriptPath);
+    ASSERT_FALSE(script.empty()) << scriptPath;
+    WriteFileBytes(m_directory + "/lua/generator.lua", script);
+}
+
+void ClickButton(MainFrame* frame, int id)
+{
+    auto* button = dynamic_cast<wxButton*>(frame->FindWindow(id));
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}

@@ -1,0 +1,6 @@
+-- Removes errorcatch before generate fails.
+errorcatch = nil
+
+function generate()
+  error("boom")
+end

@@ -1,0 +1,6 @@
+-- Shows FEEDBACK_SPEED as the main chunk and as generate see it.
+setAuthor(tostring(FEEDBACK_SPEED))
+
+function generate()
+  setName(tostring(FEEDBACK_SPEED))
+end

@@ -1,0 +1,4 @@
+-- Raises a table as its error value.
+function generate()
+  error({})
+end

@@ -1,0 +1,2 @@
+-- Loads fine but leaves no generate function.
+local unused = 1

@@ -1,0 +1,6 @@
+-- Never finishes its main chunk.
+while true do
+end
+
+function generate()
+end

@@ -1,0 +1,4 @@
+-- Does not compile.
+function generate()
+  return = 1
+end
