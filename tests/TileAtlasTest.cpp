@@ -137,6 +137,32 @@ TEST(TileAtlas, RoundedCornerTilesHaveTheirListedCornerPixels)
         EXPECT_EQ(TilePixel(atlas, c.tile, c.row, c.column), c.expected) << Where(c.tile, c.row, c.column);
 }
 
+// Edge pixels of the wedges, with their subpixel counts worked out by hand
+// from each wedge's own inequality (rows of the 4 x 4 block, top to bottom).
+// The left and right wedges (22, 28) are not mirror images of each other.
+TEST(TileAtlas, WedgeEdgePixelsTakeTheShadeOfTheirCoverage)
+{
+    struct Case
+    {
+        int tile, row, column;
+        int covered;
+        const char* counts;
+    };
+    const Case cases[] = {
+        {16, 0, 23, 0, "x > 96 - y/2: the edge starts right of the tile"},
+        {16, 1, 23, 6, "x > 96 - y/2: 1 + 1 + 2 + 2"},
+        {18, 12, 0, 10, "y > 48 + x/2, by columns: 3 + 3 + 2 + 2"},
+        {20, 0, 0, 4, "2y < x: 3 + 1 + 0 + 0"},
+        {22, 0, 11, 14, "x < 48 - y/2: 4 + 4 + 3 + 3"},
+        {28, 0, 12, 10, "x > 48 + y/2: 3 + 3 + 2 + 2"},
+        {30, 11, 0, 14, "y < 48 - x/2, by columns: 4 + 4 + 3 + 3"},
+    };
+    const wxImage atlas = UnmaskedPixels(BuildAtlas());
+    for (const Case& c : cases)
+        EXPECT_EQ(TilePixel(atlas, c.tile, c.row, c.column), Shade(c.covered))
+            << Where(c.tile, c.row, c.column) << ", " << c.counts;
+}
+
 TEST(TileAtlas, CornerTilesUseThirteenColoursAndWedgesFour)
 {
     const wxImage atlas = UnmaskedPixels(BuildAtlas());
