@@ -123,17 +123,29 @@ wxPoint TextOrigin(const wxSize& extent, int column, int row)
                    row * kCellSize + kCellSize / 2 - extent.y / 2);
 }
 
-// Counts the pixels of a cell for which wrong(x, y, colour) holds, reporting
-// the first few.
-int CountWrongInCell(const wxImage& image, int column, int row,
-                     const std::function<bool(int x, int y, const wxColour&)>& wrong)
+using CellPixelTest = std::function<bool(int x, int y, const wxColour&)>;
+
+// Counts the pixels of a cell for which holds(x, y, colour) is true, with x
+// and y counted from the cell's top-left corner.
+int CountInCell(const wxImage& image, int column, int row, const CellPixelTest& holds)
 {
     int count = 0;
     for (int y = 0; y < kCellSize; ++y)
         for (int x = 0; x < kCellSize; ++x)
-            if (wrong(x, y, Pixel(image, column * kCellSize + x, row * kCellSize + y)) && ++count <= 3)
-                ADD_FAILURE() << "cell " << column << "," << row << " pixel " << x << "," << y;
+            count += holds(x, y, Pixel(image, column * kCellSize + x, row * kCellSize + y));
     return count;
+}
+
+// The same for pixels that are wrong, reporting the first few.
+int CountWrongInCell(const wxImage& image, int column, int row, const CellPixelTest& wrong)
+{
+    int reported = 0;
+    return CountInCell(image, column, row, [&](int x, int y, const wxColour& colour) {
+        const bool isWrong = wrong(x, y, colour);
+        if (isWrong && ++reported <= 3)
+            ADD_FAILURE() << "cell " << column << "," << row << " pixel " << x << "," << y;
+        return isWrong;
+    });
 }
 
 // A map with its atlas built and two three-colour sprite sheets loaded:
@@ -400,6 +412,7 @@ TEST_F(MapCompositor, LaterTilesCoverTextReachingIntoThem)
     const auto hasInk = [&](int c, int r, int x, int y) {
         return Pixel(ink, c * kCellSize + x, r * kCellSize + y) != kBackground;
     };
+    const auto isInk = [](int, int, const wxColour& colour) { return colour != kBackground; };
 
     const Rendered rendered = Render(map, [&](wxDC& dc) { dc.SetFont(large); });
     EXPECT_TRUE(rendered.result);
@@ -419,12 +432,7 @@ TEST_F(MapCompositor, LaterTilesCoverTextReachingIntoThem)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        int inked = 0;
-        CountWrongInCell(ink, c.column, c.row, [&](int x, int y, const wxColour&) {
-            inked += hasInk(c.column, c.row, x, y);
-            return false;
-        });
-        ASSERT_GT(inked, 0) << "the text should reach into this cell";
+        ASSERT_GT(CountInCell(ink, c.column, c.row, isInk), 0) << "the text should reach into this cell";
 
         if (c.later)
         {
