@@ -46,6 +46,10 @@ public:
     const wxBitmap& GetSpriteSheet(int sheetIndex) const;
 
 private:
+    // Lets tests place objects of their own kinds, which no level data
+    // record creates; the program itself fills the list only by parsing.
+    friend class LevelMapTestAccess;
+
     std::vector<int32_t> m_pTiles;
     std::vector<wxString> m_pOverlay;
     wxBitmap m_bmpTileAtlas;

@@ -1,5 +1,7 @@
 #include "render/MapCompositor.h"
 
+#include <unordered_map>
+
 #include <wx/dcmemory.h>
 
 #include "level/LevelGeometry.h"
@@ -23,9 +25,26 @@ bool DrawObjects(const LevelMap& map, wxDC& target, wxMemoryDC* sheets[2])
     return true;
 }
 
-void DrawCentredText(wxDC& target, const wxString& text, int x, int y)
+// On GTK every text measurement lays the text out anew, and a map holds
+// hundreds of copies of a few one-character texts. A text's size depends
+// only on the text and the target's font, which stays the same while the
+// cells are drawn, so each distinct text is measured once per render.
+using TextExtents = std::unordered_map<wxString, wxSize>;
+
+wxSize MeasureOnce(wxDC& target, const wxString& text, TextExtents& extents)
 {
-    const wxSize extent = target.GetTextExtent(text);
+    auto known = extents.find(text);
+    if (known == extents.end())
+        known = extents.emplace(text, target.GetTextExtent(text)).first;
+    return known->second;
+}
+
+void DrawCentredText(wxDC& target, const wxString& text, int x, int y, TextExtents& extents)
+{
+    // An empty text leaves no mark, so the border's texts cost nothing.
+    if (text.empty())
+        return;
+    const wxSize extent = MeasureOnce(target, text, extents);
     target.DrawText(text, x + kCellSize / 2 - extent.x / 2, y + kCellSize / 2 - extent.y / 2);
 }
 
@@ -36,6 +55,7 @@ bool DrawCells(const LevelMap& map, wxDC& target, wxMemoryDC& atlas)
     // Without an atlas every tile blit would fail (and assert): stop where
     // the first one would.
     const bool atlasReady = map.GetTileAtlas().IsOk();
+    TextExtents extents;
     for (int row = 0; row < kGridRows; ++row)
     {
         const int y = row * kCellSize;
@@ -46,7 +66,7 @@ bool DrawCells(const LevelMap& map, wxDC& target, wxMemoryDC& atlas)
             if (value < kEmptyCell
                 && (!atlasReady || !target.Blit(x, y, kCellSize, kCellSize, &atlas, 0, value * kCellSize, wxCOPY, true)))
                 return false;
-            DrawCentredText(target, map.GetOverlayText(column, row), x, y);
+            DrawCentredText(target, map.GetOverlayText(column, row), x, y, extents);
         }
     }
     return true;
