@@ -12,14 +12,14 @@ namespace
 // An object whose sheet failed to load draws nothing: blitting from an empty
 // bitmap would raise a toolkit assertion, and the rest of the map can still
 // be shown.
-bool DrawObjects(const LevelMap& map, wxDC& target, wxMemoryDC* sheets[2])
+bool DrawObjects(const LevelMap& map, wxDC& target, wxMemoryDC& sheet0, wxMemoryDC& sheet1)
 {
     for (const auto& object : map.GetObjects())
     {
         const int sheetIndex = object->GetSheetIndex();
         if (!map.GetSpriteSheet(sheetIndex).IsOk())
             continue;
-        if (!object->Draw(target, *sheets[sheetIndex]))
+        if (!object->Draw(target, sheetIndex == 0 ? sheet0 : sheet1))
             return false;
     }
     return true;
@@ -81,7 +81,5 @@ bool ComposeMap(const LevelMap& map, wxDC& target)
     sheet0.SelectObjectAsSource(map.GetSpriteSheet(0));
     wxMemoryDC sheet1;
     sheet1.SelectObjectAsSource(map.GetSpriteSheet(1));
-    wxMemoryDC* sheets[2] = {&sheet0, &sheet1};
-
-    return DrawObjects(map, target, sheets) && DrawCells(map, target, atlas);
+    return DrawObjects(map, target, sheet0, sheet1) && DrawCells(map, target, atlas);
 }
