@@ -52,12 +52,13 @@ local function centre(column, row)
 end
 
 -- Ground heights (solid cells counted from the bottom) wander up and down
--- by at most one cell from column to column.
+-- by at most one cell from column to column. The three columns at either
+-- end stay level, so that no slope covers the start or the exit.
 local function rollGround(field)
   local heights = {}
   local height = math.random(2, 4)
   for column = 1, COLUMNS do
-    if column > 1 and math.random() < 0.35 then
+    if column > 3 and column < COLUMNS - 2 and math.random() < 0.35 then
       height = math.max(2, math.min(6, height + (math.random() < 0.5 and -1 or 1)))
     end
     heights[column] = height
