@@ -1,0 +1,42 @@
+// What supervising a script costs: the same busy Lua loop run bare and with
+// the watchdog's count hook installed, as the script host installs it.
+#include <benchmark/benchmark.h>
+#include <lua.hpp>
+
+#include "script/Watchdog.h"
+
+namespace
+{
+constexpr char kBusyLoop[] = "local s = 0 for i = 1, 1000000 do s = s + i % 7 end return s";
+
+void RunBusyLoop(benchmark::State& state, bool supervised)
+{
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    if (supervised)
+        lua_sethook(L, WatchdogHook, LUA_MASKCOUNT, kWatchdogInstructionCount);
+    for (auto _ : state)
+    {
+        // Never let a question come up in the middle of a measurement.
+        g_scriptStopwatch.Start(0);
+        luaL_loadstring(L, kBusyLoop);
+        lua_call(L, 0, 1);
+        benchmark::DoNotOptimize(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_close(L);
+}
+
+void BM_BusyLoopBare(benchmark::State& state)
+{
+    RunBusyLoop(state, false);
+}
+
+void BM_BusyLoopSupervised(benchmark::State& state)
+{
+    RunBusyLoop(state, true);
+}
+} // namespace
+
+BENCHMARK(BM_BusyLoopBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyLoopSupervised)->Unit(benchmark::kMillisecond);
