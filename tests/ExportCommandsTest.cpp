@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
+#include "tests/FrameTestSupport.h"
 #include "tests/TestSupport.h"
 
 namespace
@@ -22,50 +23,18 @@ const std::string kInitialEntry =
     "\r\n$empty map#nobody#Action#" + std::string(713, '0') + "#\r\n";
 
 // A main window whose working directory is a fresh temporary directory, the
-// place where "Add to Userlevels" looks for userlevels.txt first.
+// place where "Add to Userlevels" looks for userlevels.txt first. The window
+// is made first, in the repository root, where it finds its sprite sheets.
 class ExportCommands : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        frame = new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize);
-        frame->Show();
-        DrainEvents();
-        previousDirectory = wxGetCwd();
-        ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
-    }
-
-    void TearDown() override
-    {
-        wxSetWorkingDirectory(previousDirectory);
-        frame->Destroy();
-        DrainEvents();
-    }
-
-    void Click(int id)
-    {
-        wxWindow* button = frame->FindWindow(id);
-        ASSERT_NE(button, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
-
-    // The third text field of the window.
-    wxTextCtrl* DataField()
-    {
-        std::vector<wxTextCtrl*> fields;
-        for (wxWindow* child : frame->GetChildren())
-            if (auto* field = dynamic_cast<wxTextCtrl*>(child))
-                fields.push_back(field);
-        return fields.at(2);
-    }
-
+    void Click(int id) { ClickButton(frame, id); }
     std::string Userlevels() const { return dir.File("userlevels.txt"); }
 
+    ShownFrame shown;
+    MainFrame* frame = shown.frame;
     TempDir dir;
-    MainFrame* frame = nullptr;
-    wxString previousDirectory;
+    ScopedWorkingDirectory workingDirectory{dir.Path()};
 };
 
 int Cancel(wxDialog*)
@@ -107,7 +76,7 @@ TEST_F(ExportCommands, WritesTheFieldsAsTheyStandUnescaped)
     frame->ApplyLevelData((std::string(713, '1') + "|5,30,40").c_str());
     frame->GetNameCtrl()->SetValue("Caves #2 $pecial");
     frame->GetAuthorCtrl()->SetValue("");
-    DataField()->SetValue("edited|0,1,2");
+    DataField(frame)->SetValue("edited|0,1,2");
 
     Click(ID_ADD_TO_USERLEVELS);
     EXPECT_EQ(ReadFileBytes(Userlevels()), "\r\n$Caves #2 $pecial##Action#edited|0,1,2#\r\n");
@@ -215,7 +184,7 @@ TEST_F(ExportCommands, EntryIsWrittenInTheSystemEncodingOrNotAtAll)
 TEST_F(ExportCommands, CopyPutsExactlyTheDataTextOnTheClipboard)
 {
     const wxString data = wxString::FromUTF8("Zo\xC3\xAB \xE2\x98\x85 |5,1,2");
-    DataField()->SetValue(data);
+    DataField(frame)->SetValue(data);
     Click(ID_COPY_DATA);
 
     ASSERT_TRUE(wxTheClipboard->Open());

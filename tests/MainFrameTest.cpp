@@ -10,24 +10,11 @@
 
 #include "app/MainFrame.h"
 #include "app/MapPreviewPanel.h"
+#include "tests/FrameTestSupport.h"
 #include "tests/TestSupport.h"
 
 namespace
 {
-// A shown main window, destroyed at the end of the test.
-struct ShownFrame
-{
-    ShownFrame()
-        : frame(new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize))
-    {
-        frame->Show();
-        frame->Raise();
-        DrainEvents();
-    }
-    ~ShownFrame() { frame->Destroy(); DrainEvents(); }
-    MainFrame* frame;
-};
-
 template <typename T>
 std::vector<T*> ChildrenOfType(wxWindow* parent)
 {

@@ -1,12 +1,8 @@
 #include "tests/ScriptTestSupport.h"
 
-#include <cstdlib>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
-#include <wx/button.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
@@ -15,29 +11,6 @@
 #include "app/MapPreviewPanel.h"
 #include "level/LevelGeometry.h"
 #include "tests/TestSupport.h"
-
-ShownFrame::ShownFrame() : frame(new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize))
-{
-    frame->Show();
-    frame->Raise();
-    DrainEvents();
-}
-
-ShownFrame::~ShownFrame()
-{
-    frame->Destroy();
-    DrainEvents();
-}
-
-wxTextCtrl* DataField(MainFrame* frame)
-{
-    std::vector<wxTextCtrl*> fields;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
-            fields.push_back(field);
-    EXPECT_EQ(fields.size(), 3u);
-    return fields.size() == 3 ? fields[2] : nullptr;
-}
 
 wxBitmap ShownPreview(MainFrame* frame)
 {
@@ -104,34 +77,13 @@ std::vector<std::string> DisplayRecorder::Displays() const
 
 InstalledGenerator::InstalledGenerator(const std::string& scriptPath)
 {
-    char pattern[] = "/tmp/vellmora-generator-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    EXPECT_NE(made, nullptr);
-    m_directory = made ? made : "";
-    EXPECT_TRUE(wxFileName::Mkdir(m_directory + "/lua"));
+    EXPECT_TRUE(wxFileName::Mkdir(m_dir.File("lua")));
     Replace(scriptPath);
-    m_previousDirectory = wxGetCwd().utf8_string();
-    EXPECT_EQ(chdir(m_directory.c_str()), 0);
-}
-
-InstalledGenerator::~InstalledGenerator()
-{
-    EXPECT_EQ(chdir(m_previousDirectory.c_str()), 0);
-    wxFileName::Rmdir(m_directory, wxPATH_RMDIR_RECURSIVE);
 }
 
 void InstalledGenerator::Replace(const std::string& scriptPath)
 {
     const std::string script = ReadFileBytes(scriptPath);
     ASSERT_FALSE(script.empty()) << scriptPath;
-    WriteFileBytes(m_directory + "/lua/generator.lua", script);
-}
-
-void ClickButton(MainFrame* frame, int id)
-{
-    auto* button = dynamic_cast<wxButton*>(frame->FindWindow(id));
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
+    WriteFileBytes(m_dir.File("lua/generator.lua"), script);
 }

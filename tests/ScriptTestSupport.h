@@ -3,21 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/FrameTestSupport.h"
+#include "tests/TestSupport.h"
+
 class MainFrame;
 class wxBitmap;
 class wxIdleEvent;
 class wxTextCtrl;
-
-// A shown main window, destroyed at the end of the test.
-struct ShownFrame
-{
-    ShownFrame();
-    ~ShownFrame();
-    MainFrame* frame;
-};
-
-// The Data field of frame.
-wxTextCtrl* DataField(MainFrame* frame);
 
 // What the map preview shows on screen, once the area that it has marked for
 // repainting has been painted: GTK paints on its next frame, which neither a
@@ -72,16 +64,11 @@ class InstalledGenerator
 {
 public:
     explicit InstalledGenerator(const std::string& scriptPath);
-    ~InstalledGenerator();
     // Replaces the installed script by a copy of another one.
     void Replace(const std::string& scriptPath);
-    const std::string& Directory() const { return m_directory; }
+    const std::string& Directory() const { return m_dir.Path(); }
 
 private:
-    std::string m_directory;
-    std::string m_previousDirectory;
+    TempDir m_dir;
+    ScopedWorkingDirectory m_workingDirectory{m_dir.Path()};
 };
-
-// Delivers a button click on the button with id, as the toolkit does when
-// the user clicks it: the event reaches the button, then the frame.
-void ClickButton(MainFrame* frame, int id);

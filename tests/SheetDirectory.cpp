@@ -5,16 +5,6 @@
 
 #include "level/LevelGeometry.h"
 
-SheetDirectory::SheetDirectory() : m_previous(wxGetCwd())
-{
-    EXPECT_TRUE(wxSetWorkingDirectory(m_dir.Path()));
-}
-
-SheetDirectory::~SheetDirectory()
-{
-    EXPECT_TRUE(wxSetWorkingDirectory(m_previous));
-}
-
 void SheetDirectory::WriteSheet(const std::string& name, const wxImage& image)
 {
     EXPECT_TRUE(image.SaveFile(m_dir.File(name), wxBITMAP_TYPE_PNG)) << name;

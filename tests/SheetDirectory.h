@@ -14,8 +14,7 @@
 class SheetDirectory
 {
 public:
-    SheetDirectory();
-    ~SheetDirectory();
+    SheetDirectory() = default;
     SheetDirectory(const SheetDirectory&) = delete;
     SheetDirectory& operator=(const SheetDirectory&) = delete;
 
@@ -24,7 +23,7 @@ public:
 
 private:
     TempDir m_dir;
-    wxString m_previous;
+    ScopedWorkingDirectory m_workingDirectory{m_dir.Path()};
 };
 
 // A 72 x 24 sheet of three colours, in three 24 x 24 blocks: solid first

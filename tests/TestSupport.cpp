@@ -12,6 +12,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/dir.h>
 #include <wx/window.h>
@@ -151,6 +152,16 @@ TempDir::~TempDir()
 {
     if (!m_path.empty())
         wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+}
+
+ScopedWorkingDirectory::ScopedWorkingDirectory(const std::string& path) : m_previous(wxGetCwd())
+{
+    EXPECT_TRUE(wxSetWorkingDirectory(path)) << path;
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory()
+{
+    EXPECT_TRUE(wxSetWorkingDirectory(m_previous));
 }
 
 std::string ReadFileBytes(const std::string& path)
