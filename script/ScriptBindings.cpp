@@ -74,18 +74,23 @@ int SetOverlay(lua_State* L)
     return CallWindowOperation(L, [frame, text] { frame->GetLevelMap()->SetOverlayText(text ? text : ""); });
 }
 
-int SetName(lua_State* L)
+// Puts the first argument, decoded from UTF-8, into the text field that
+// field names.
+int SetFieldText(lua_State* L, wxTextCtrl* (MainFrame::*field)())
 {
     const char* text = TextArgument(L);
     MainFrame* frame = FrameOf(L);
-    return CallWindowOperation(L, [frame, text] { frame->GetNameCtrl()->SetValue(DecodeUtf8(text)); });
+    return CallWindowOperation(L, [frame, field, text] { (frame->*field)()->SetValue(DecodeUtf8(text)); });
+}
+
+int SetName(lua_State* L)
+{
+    return SetFieldText(L, &MainFrame::GetNameCtrl);
 }
 
 int SetAuthor(lua_State* L)
 {
-    const char* text = TextArgument(L);
-    MainFrame* frame = FrameOf(L);
-    return CallWindowOperation(L, [frame, text] { frame->GetAuthorCtrl()->SetValue(DecodeUtf8(text)); });
+    return SetFieldText(L, &MainFrame::GetAuthorCtrl);
 }
 
 const luaL_Reg kBindings[] = {
