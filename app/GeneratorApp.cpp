@@ -19,5 +19,6 @@ bool GeneratorApp::OnInit()
     MainFrame* frame = new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize);
     frame->Show(true);
     SetTopWindow(frame);
+    frame->ReportMissingFiles();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -13,6 +14,7 @@
 #include "app/MapPreviewPanel.h"
 #include "app/UserlevelsFile.h"
 #include "level/LevelGeometry.h"
+#include "render/SpriteSheets.h"
 #include "script/ScriptHost.h"
 
 namespace
@@ -28,6 +30,13 @@ constexpr int kFieldFlags = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL;
 constexpr char kGeneratorScriptPath[] = "lua/generator.lua";
 // Both commands report under the name of the first one.
 constexpr char kGeneratorErrorCaption[] = "Generate New Level";
+
+// Scripts hand over UTF-8; text that is not valid UTF-8, and a missing
+// text, become the empty string.
+wxString DecodeUtf8(const char* text)
+{
+    return text ? wxString(text, wxConvUTF8) : wxString();
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
@@ -43,10 +52,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& position, const wxSiz
 {
     CreateLayout();
 
-    // The window shows whatever these achieve; a missing sheet or a failed
-    // render leaves a partial picture rather than no window.
-    m_LevelMap.BuildTileAtlas();
-    m_LevelMap.LoadSpriteSheets();
+    PrepareRenderer();
     RenderMap();
 
     // The controls sit on the frame itself, so give it the colour of a
@@ -106,22 +112,76 @@ wxSizer* MainFrame::CreateCommandsBox()
     return box;
 }
 
+// The window shows whatever these achieve: a missing sheet or a failed
+// render leaves a partial picture rather than no window.
+void MainFrame::PrepareRenderer()
+{
+    m_Renderer.BuildTileAtlas();
+    m_SheetsLoaded = m_Renderer.LoadSpriteSheets();
+}
+
+void MainFrame::ReportMissingFiles()
+{
+    wxString missing;
+    if (!m_SheetsLoaded)
+        for (const char* sheet : {kSpriteSheet0File, kSpriteSheet1File})
+            missing += wxString("    ") + sheet + "\n";
+    if (!wxFileExists(kGeneratorScriptPath))
+        missing += wxString("    ") + kGeneratorScriptPath + "\n";
+    if (missing.empty())
+        return;
+    wxMessageBox("These files were not found (or could not be read) in the folder " + wxGetCwd() + ":\n\n"
+                     + missing
+                     + "\nThe program looks for them in the folder it is started from. Start it from the "
+                       "repository root, for example with \"bash tools/run.sh\" or \"build/vellmora\" there. "
+                       "Until then the map is drawn without sprites, and generating a level fails.",
+                 "Vellmora Level Generator", wxOK | wxICON_WARNING, this);
+}
+
 bool MainFrame::RenderMap()
 {
     wxMemoryDC dc(m_bmpMap);
     dc.SetBackground(wxBrush(wxColour(kBackgroundRed, kBackgroundGreen, kBackgroundBlue), wxBRUSHSTYLE_SOLID));
     dc.Clear();
-    return m_LevelMap.Render(dc);
+    return m_Renderer.Render(m_LevelMap, dc);
 }
 
 bool MainFrame::ApplyLevelData(const char* levelData)
 {
     m_LevelMap.ParseLevelData(levelData);
+    // Nothing is done with a failed render: the preview shows what was drawn.
     RenderMap();
+    // GTK paints on its next frame, which the safe yield below need not
+    // reach: levels that a script yields in quick succession would never
+    // be seen. Painting now shows every level before the script goes on.
     m_pPreview->Refresh();
+    m_pPreview->Update();
     // Text that is not valid UTF-8 decodes to the empty string.
     m_pTxtData->ChangeValue(wxString(levelData, wxConvUTF8));
     return wxSafeYield(nullptr, false);
+}
+
+void MainFrame::SetOverlayText(const char* text)
+{
+    m_LevelMap.SetOverlayText(text ? text : "");
+}
+
+void MainFrame::SetLevelName(const char* text)
+{
+    m_pTxtName->SetValue(DecodeUtf8(text));
+}
+
+void MainFrame::SetLevelAuthor(const char* text)
+{
+    m_pTxtAuthor->SetValue(DecodeUtf8(text));
+}
+
+bool MainFrame::ConfirmAbort()
+{
+    return wxMessageBox("The generator script is taking a long time; it may be stuck in an infinite loop.\n"
+                        "Do you want to abort it?",
+                        "Level Generator", wxYES_NO | wxICON_QUESTION, nullptr)
+        == wxYES;
 }
 
 void MainFrame::OnCopyData(wxCommandEvent&)
@@ -178,8 +238,7 @@ void MainFrame::OnGenerateNewLevel(wxCommandEvent&)
     if (m_Generating)
         return;
     m_Generating = true;
-    ScriptHost host;
-    RunGeneratorScript(host, false);
+    RunGeneratorScript(false);
     EndGeneration();
 }
 
@@ -190,15 +249,15 @@ void MainFrame::OnGenerateSlowly(wxCommandEvent&)
     m_Generating = true;
     m_pBtnGenerateNew->Enable(false);
     m_pBtnGenerateSlowly->Enable(false);
-    ScriptHost host;
-    RunGeneratorScript(host, true);
+    RunGeneratorScript(true);
     m_pBtnGenerateNew->Enable(true);
     m_pBtnGenerateSlowly->Enable(true);
     EndGeneration();
 }
 
-void MainFrame::RunGeneratorScript(ScriptHost& host, bool slowly)
+void MainFrame::RunGeneratorScript(bool slowly)
 {
+    ScriptHost host(*m_pScriptClock);
     if (!host.Load(kGeneratorScriptPath, this))
     {
         ShowGeneratorError("Error initialising the generator: ", host);

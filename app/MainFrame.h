@@ -4,6 +4,9 @@
 #include <wx/frame.h>
 
 #include "level/LevelMap.h"
+#include "render/MapRenderer.h"
+#include "script/ScriptClock.h"
+#include "script/ScriptDisplay.h"
 
 class MapPreviewPanel;
 class ScriptHost;
@@ -19,8 +22,9 @@ enum
 };
 
 // The program's one window: the map preview, the Name, Author and Data
-// fields, and the four command buttons.
-class MainFrame : public wxFrame
+// fields, and the four command buttons. It is the display of the generator
+// scripts that its commands run.
+class MainFrame : public wxFrame, public ScriptDisplay
 {
 public:
     MainFrame(const wxString& title, const wxPoint& position, const wxSize& size);
@@ -29,13 +33,31 @@ public:
     wxTextCtrl* GetNameCtrl() { return m_pTxtName; }
     wxTextCtrl* GetAuthorCtrl() { return m_pTxtAuthor; }
 
+    const MapRenderer& GetRenderer() const { return m_Renderer; }
+
     // Clears the map bitmap and draws the level model into it.
     bool RenderMap();
 
     // Shows one level data string: parses it into the model, redraws the
-    // preview, puts it into the Data field, then lets pending events run.
-    // Returns what the safe yield returned.
-    bool ApplyLevelData(const char* levelData);
+    // map bitmap and paints it on the screen, puts the string into the Data
+    // field, then lets pending events run. Returns what the safe yield
+    // returned.
+    bool ApplyLevelData(const char* levelData) override;
+
+    void SetOverlayText(const char* text) override;
+    void SetLevelName(const char* text) override;
+    void SetLevelAuthor(const char* text) override;
+    // Asks with a message box of its own, parented to no window.
+    bool ConfirmAbort() override;
+
+    // When the sprite sheets or the generator script were not found in the
+    // working directory, says once which files were looked for where and
+    // how to start the program so that it finds them.
+    void ReportMissingFiles();
+
+    // The generation commands measure their scripts' stretches on clock from
+    // now on instead of on the real clock; clock must outlive the window.
+    void UseScriptClock(ScriptClock& clock) { m_pScriptClock = &clock; }
 
     // While a generation command runs, the script, its bindings and the
     // command handler all use this window, and events run in the middle of
@@ -44,6 +66,7 @@ public:
 
 private:
     void CreateLayout();
+    void PrepareRenderer();
     wxSizer* CreatePreviewBox();
     wxSizer* CreateAttributesBox();
     wxSizer* CreateCommandsBox();
@@ -54,9 +77,10 @@ private:
     void OnAddToUserlevels(wxCommandEvent& event);
     void ShowExportError(const wxString& message);
 
-    // Loads the generator script into host and runs it; with slowly set, the
-    // script is told to show its progress. A failure is shown in an error box.
-    void RunGeneratorScript(ScriptHost& host, bool slowly);
+    // Loads the generator script into a fresh host and runs it; with slowly
+    // set, the script is told to show its progress. A failure is shown in an
+    // error box.
+    void RunGeneratorScript(bool slowly);
     void ShowGeneratorError(const wxString& intro, const ScriptHost& host);
     void EndGeneration();
 
@@ -69,7 +93,12 @@ private:
     wxTextCtrl* m_pTxtData = nullptr;
 
     LevelMap m_LevelMap;
+    MapRenderer m_Renderer;
     wxBitmap m_bmpMap;
+    StopwatchClock m_RealScriptClock;
+    // Not owned: the real clock above, or one that a test handed in.
+    ScriptClock* m_pScriptClock = &m_RealScriptClock;
+    bool m_SheetsLoaded = false;
 
     // True while a generation command runs. Events run during a command (in
     // the safe yield of ApplyLevelData and in modal boxes), so a click that

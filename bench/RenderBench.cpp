@@ -9,6 +9,7 @@
 #include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
 #include "level/LevelMap.h"
+#include "render/MapRenderer.h"
 
 namespace
 {
@@ -35,9 +36,9 @@ std::string FullOverlayText()
 
 void BuildTileAtlas(benchmark::State& state)
 {
-    LevelMap map;
+    MapRenderer renderer;
     for (auto _ : state)
-        benchmark::DoNotOptimize(map.BuildTileAtlas());
+        benchmark::DoNotOptimize(renderer.BuildTileAtlas());
 }
 BENCHMARK(BuildTileAtlas)->Unit(benchmark::kMicrosecond);
 
@@ -45,8 +46,9 @@ BENCHMARK(BuildTileAtlas)->Unit(benchmark::kMicrosecond);
 // background colour, then render the level into it.
 void RenderFullLevel(benchmark::State& state)
 {
+    MapRenderer renderer;
+    renderer.BuildTileAtlas();
     LevelMap map;
-    map.BuildTileAtlas();
     map.ParseLevelData(FullLevelData().c_str());
     map.SetOverlayText(FullOverlayText().c_str());
     wxBitmap bitmap(kMapWidth, kMapHeight, -1);
@@ -56,7 +58,7 @@ void RenderFullLevel(benchmark::State& state)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(background);
         dc.Clear();
-        benchmark::DoNotOptimize(map.Render(dc));
+        benchmark::DoNotOptimize(renderer.Render(map, dc));
     }
 }
 BENCHMARK(RenderFullLevel)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
+#include "script/ScriptClock.h"
 #include "script/Watchdog.h"
 
 namespace
@@ -13,12 +14,15 @@ void RunBusyLoop(benchmark::State& state, bool supervised)
 {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
+    StopwatchClock clock;
+    Watchdog watchdog(clock);
+    watchdog.Attach(L, nullptr);
     if (supervised)
-        lua_sethook(L, WatchdogHook, LUA_MASKCOUNT, kWatchdogInstructionCount);
+        watchdog.Supervise(L);
     for (auto _ : state)
     {
         // Never let a question come up in the middle of a measurement.
-        g_scriptStopwatch.Start(0);
+        watchdog.Restart();
         luaL_loadstring(L, kBusyLoop);
         lua_call(L, 0, 1);
         benchmark::DoNotOptimize(lua_tonumber(L, -1));

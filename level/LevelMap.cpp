@@ -3,14 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include <wx/dc.h>
-
 #include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
-#include "level/ObjectFactory.h"
-#include "render/MapCompositor.h"
-#include "render/SpriteSheets.h"
-#include "render/TileAtlas.h"
+#include "level/ObjectKinds.h"
 
 namespace
 {
@@ -108,21 +103,6 @@ void LevelMap::ParseLevelData(const char* levelData)
     }
 }
 
-bool LevelMap::BuildTileAtlas()
-{
-    return SynthesiseTileAtlas(m_bmpTileAtlas);
-}
-
-bool LevelMap::LoadSpriteSheets()
-{
-    return LoadSpriteSheetFiles(m_bmpObjects1, m_bmpObjects2);
-}
-
-bool LevelMap::Render(wxDC& target) const
-{
-    return ComposeMap(*this, target);
-}
-
 int32_t LevelMap::GetTile(int column, int row) const
 {
     return m_pTiles[CellIndex(column, row)];
@@ -131,9 +111,4 @@ int32_t LevelMap::GetTile(int column, int row) const
 const wxString& LevelMap::GetOverlayText(int column, int row) const
 {
     return m_pOverlay[CellIndex(column, row)];
-}
-
-const wxBitmap& LevelMap::GetSpriteSheet(int sheetIndex) const
-{
-    return sheetIndex == 0 ? m_bmpObjects1 : m_bmpObjects2;
 }

@@ -3,15 +3,17 @@
 #include "level/SpritePiece.h"
 
 // Where every object's sprites lie in the two sprite sheets, how large they
-// are and where on a sprite the object's point falls.
+// are and where on a sprite the object's point falls. The program draws from
+// these rectangles, the sprite painter paints into them, and the tests check
+// the committed sheets against them.
 
 // Sheet 0 (objects1.png) holds every sprite but the scenery, each at a fixed
 // rectangle.
 //                                               width height anchorX anchorY sourceX sourceY
 constexpr SpritePiece kGemSprite{                   7,     7,      3,      3,     18,      0};
 constexpr SpritePiece kExitSprite{                 20,    20,     10,     10,     12,     84};
-constexpr SpritePiece kCreature10Sprite{           14,    13,      7,      6,     24,     24};
-constexpr SpritePiece kCreature3Sprite{            14,    13,      7,      6,      0,     33};
+constexpr SpritePiece kBatSprite{                  14,    13,      7,      6,     24,     24};
+constexpr SpritePiece kSlimeSprite{                14,    13,      7,      6,      0,     33};
 constexpr SpritePiece kTurretSprite{               26,    25,     13,     12,      0,    106};
 constexpr SpritePiece kTurretTargetSprite{         13,     8,      7,      4,     26,    123};
 constexpr SpritePiece kKeySprite{                   8,     8,      4,      4,     18,      8};

@@ -1,9 +1,9 @@
 #pragma once
 
 struct lua_State;
-class MainFrame;
+class ScriptDisplay;
 
 // Defines the globals setOverlay, setName and setAuthor in L. Each is a
-// closure whose one upvalue is frame, as a light userdata; frame must
+// closure whose one upvalue is display, as a light userdata; display must
 // outlive every call of them.
-void RegisterScriptBindings(lua_State* L, MainFrame* frame);
+void RegisterScriptBindings(lua_State* L, ScriptDisplay* display);

@@ -4,16 +4,17 @@
 
 #include <lua.hpp>
 
-#include "app/MainFrame.h"
 #include "script/ScriptBindings.h"
-#include "script/Watchdog.h"
+#include "script/ScriptDisplay.h"
 
 namespace
 {
 // Defines errorcatch: the error value as text, a line feed, then the stack
 // traceback of thread t, or of the calling thread when t is not given. Lua
 // drops the line feed right after an opening long bracket, so the string
-// between [[ and ]] is a single line feed.
+// between [[ and ]] is a single line feed. It is Lua source rather than a C
+// function so that a script sees, and may replace, an ordinary Lua function;
+// the assertion pins its text, since scripts' error reports depend on it.
 constexpr char kErrorCatcherChunk[] =
     "errorcatch = function(e,t) return tostring(e) .. [[\n\n]] .. "
     "((t and debug.traceback(t)) or debug.traceback()) end";
@@ -55,21 +56,19 @@ const char* RunStatusPrefix(int status)
     }
 }
 
-// The message handler of the main chunk: errorcatch, fetched before the
-// script could replace it, except that the watchdog's abort marker passes
-// through unchanged, so that Load can tell an abort from an error.
-int CatchUnlessAborted(lua_State* L)
+StopwatchClock& RealClock()
 {
-    if (lua_type(L, 1) == LUA_TLIGHTUSERDATA)
-        return 1;
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_pushvalue(L, 1);
-    lua_call(L, 1, 1);
-    return 1;
+    static StopwatchClock clock;
+    return clock;
 }
 } // namespace
 
-ScriptHost::ScriptHost() : m_pMainState(luaL_newstate()), m_pWorkerThread(nullptr)
+ScriptHost::ScriptHost() : ScriptHost(RealClock())
+{
+}
+
+ScriptHost::ScriptHost(ScriptClock& clock)
+    : m_pMainState(luaL_newstate()), m_pWorkerThread(nullptr), m_Watchdog(clock)
 {
     // Without memory for an interpreter there is nothing more to create;
     // Load reports the failure.
@@ -85,7 +84,7 @@ ScriptHost::~ScriptHost()
         lua_close(m_pMainState);
 }
 
-bool ScriptHost::Load(const char* path, MainFrame* frame)
+bool ScriptHost::Load(const char* path, ScriptDisplay* display)
 {
     if (!m_pMainState)
     {
@@ -100,29 +99,31 @@ bool ScriptHost::Load(const char* path, MainFrame* frame)
         || !CheckRunStatus(m_pMainState, lua_pcall(m_pMainState, 0, 0, 0)))
         return false;
 
-    PrepareEnvironment(frame);
+    PrepareEnvironment(display);
 
-    // The main chunk's message handler stays at index 1.
+    // The main chunk's message handler, errorcatch as it is now, stays at
+    // index 1: a script that replaces errorcatch changes only the reports of
+    // errors in generate.
     lua_getglobal(m_pMainState, "errorcatch");
-    lua_pushcclosure(m_pMainState, CatchUnlessAborted, 1);
     if (!CheckLoadStatus(m_pMainState, luaL_loadfile(m_pMainState, path)))
         return false;
 
     // A main chunk that never ends would keep the command from ending, so
     // the watchdog supervises it as it does generate. Coroutines that the
     // main chunk creates inherit the hook.
-    g_scriptStopwatch.Start(0);
-    lua_sethook(m_pMainState, WatchdogHook, LUA_MASKCOUNT, kWatchdogInstructionCount);
+    m_Watchdog.Attach(m_pMainState, display);
+    m_Watchdog.Restart();
+    m_Watchdog.Supervise(m_pMainState);
     const int status = lua_pcall(m_pMainState, 0, 0, 1);
-    if (status != 0 && RecordAbortIfMarked(m_pMainState))
+    if (status != 0 && RecordAbortIfPending())
         return false;
     return CheckRunStatus(m_pMainState, status);
 }
 
-void ScriptHost::PrepareEnvironment(MainFrame* frame)
+void ScriptHost::PrepareEnvironment(ScriptDisplay* display)
 {
     luaL_openlibs(m_pMainState);
-    RegisterScriptBindings(m_pMainState, frame);
+    RegisterScriptBindings(m_pMainState, display);
     lua_settop(m_pMainState, 0);
 
     // All numbers share one metatable: with math as its __index, x:floor()
@@ -143,17 +144,18 @@ void ScriptHost::SetFeedbackSpeed(int speed)
     lua_setglobal(m_pMainState, "FEEDBACK_SPEED");
 }
 
-bool ScriptHost::Run(MainFrame* frame)
+bool ScriptHost::Run(ScriptDisplay* display)
 {
     if (!m_pMainState)
     {
         SetError(RunStatusPrefix(LUA_ERRMEM), kNoMemoryMessage);
         return false;
     }
-    g_scriptStopwatch.Start(0);
+    m_Watchdog.Attach(m_pMainState, display);
+    m_Watchdog.Restart();
     // Hooks belong to a thread: the worker needs its own. Coroutines that the
     // script creates inside it inherit it.
-    lua_sethook(m_pWorkerThread, WatchdogHook, LUA_MASKCOUNT, kWatchdogInstructionCount);
+    m_Watchdog.Supervise(m_pWorkerThread);
     lua_settop(m_pWorkerThread, 0);
     lua_getglobal(m_pMainState, "generate");
     lua_xmove(m_pMainState, m_pWorkerThread, 1);
@@ -161,17 +163,17 @@ bool ScriptHost::Run(MainFrame* frame)
     int status = lua_resume(m_pWorkerThread, 0);
     while (status == LUA_YIELD)
     {
-        g_scriptStopwatch.Start(0);
-        ApplyTopIfString(frame);
+        m_Watchdog.Restart();
+        ApplyTopIfString(display);
         lua_settop(m_pWorkerThread, 0);
         status = lua_resume(m_pWorkerThread, 0);
     }
     if (status == 0)
     {
-        ApplyTopIfString(frame);
+        ApplyTopIfString(display);
         return true;
     }
-    if (RecordAbortIfMarked(m_pWorkerThread))
+    if (RecordAbortIfPending() || RecordAbortIfMarked(m_pWorkerThread))
         return false;
     return ReportRunError(status);
 }
@@ -179,12 +181,12 @@ bool ScriptHost::Run(MainFrame* frame)
 // Shows the last value that the worker yielded or returned, if it is a
 // string; numbers are not converted. The value stays on the worker's stack
 // while it is shown, which keeps its bytes alive.
-void ScriptHost::ApplyTopIfString(MainFrame* frame)
+void ScriptHost::ApplyTopIfString(ScriptDisplay* display)
 {
     // Without values there is no top to look at: index -1 of an empty stack
     // would read below the thread's current frame.
     if (lua_gettop(m_pWorkerThread) > 0 && lua_type(m_pWorkerThread, -1) == LUA_TSTRING)
-        frame->ApplyLevelData(lua_tostring(m_pWorkerThread, -1));
+        display->ApplyLevelData(lua_tostring(m_pWorkerThread, -1));
 }
 
 // Turns an error raised in the worker into a report through errorcatch,
@@ -209,7 +211,7 @@ bool ScriptHost::ReportRunError(int status)
     {
         // The watchdog supervises errorcatch too: a replaced one that runs
         // away can be aborted like generate.
-        const bool aborted = RecordAbortIfMarked(m_pMainState);
+        const bool aborted = RecordAbortIfPending();
         lua_pop(m_pMainState, 1);
         if (aborted)
             return false;
@@ -218,8 +220,19 @@ bool ScriptHost::ReportRunError(int status)
     return CheckRunStatus(m_pWorkerThread, status);
 }
 
-// Any light userdata raised as an error is the watchdog's abort marker,
-// whoever raised it.
+// The watchdog raised an abort that the script did not catch. The flag, not
+// the error value, tells: a message handler may have turned the marker into
+// a report before the call returned.
+bool ScriptHost::RecordAbortIfPending()
+{
+    if (!m_Watchdog.AbortPending())
+        return false;
+    SetError(kAbortedText, "");
+    return true;
+}
+
+// Any light userdata raised as an error in generate counts as the watchdog's
+// abort marker, whoever raised it.
 bool ScriptHost::RecordAbortIfMarked(lua_State* L)
 {
     if (lua_type(L, -1) != LUA_TLIGHTUSERDATA)

@@ -2,32 +2,39 @@
 
 #include <string>
 
+#include "script/ScriptClock.h"
+#include "script/Watchdog.h"
+
 struct lua_State;
-class MainFrame;
+class ScriptDisplay;
 
 // One Lua 5.1 interpreter for one generation command: loads the generator
 // script, runs its generate function as a supervised coroutine whose level
-// data strings reach the window, and keeps the text of its last failure.
+// data strings reach a display, and keeps the text of its last failure.
 class ScriptHost
 {
 public:
+    // Measures the watchdog's stretches on the process's real clock.
     ScriptHost();
+    // Measures them on clock, which must outlive the host.
+    explicit ScriptHost(ScriptClock& clock);
     ~ScriptHost();
     ScriptHost(const ScriptHost&) = delete;
     ScriptHost& operator=(const ScriptHost&) = delete;
 
-    // Defines errorcatch, opens the standard libraries, registers the window
-    // bindings, gives numbers the math functions as methods, and runs the
-    // script's main chunk. false on failure, with the reason in the error text.
-    bool Load(const char* path, MainFrame* frame);
+    // Defines errorcatch, opens the standard libraries, registers the
+    // bindings that act on display, gives numbers the math functions as
+    // methods, and runs the script's main chunk under the watchdog. false on
+    // failure, with the reason in the error text.
+    bool Load(const char* path, ScriptDisplay* display);
 
     // Sets the script's global FEEDBACK_SPEED.
     void SetFeedbackSpeed(int speed);
 
     // Runs the script's generate function to its end, showing every string it
-    // yields or returns through frame's ApplyLevelData. false on an error or
-    // a watchdog abort, with the reason in the error text.
-    bool Run(MainFrame* frame);
+    // yields or returns through display's ApplyLevelData. false on an error
+    // or a watchdog abort, with the reason in the error text.
+    bool Run(ScriptDisplay* display);
 
     // The reason for the last failure; empty when nothing has failed.
     const wchar_t* GetErrorText() const { return m_pErrorText.c_str(); }
@@ -38,8 +45,9 @@ private:
     bool CheckRunStatus(lua_State* L, int status);
     bool CheckStatus(lua_State* L, int status, const char* prefix);
     bool RecordAbortIfMarked(lua_State* L);
-    void PrepareEnvironment(MainFrame* frame);
-    void ApplyTopIfString(MainFrame* frame);
+    bool RecordAbortIfPending();
+    void PrepareEnvironment(ScriptDisplay* display);
+    void ApplyTopIfString(ScriptDisplay* display);
     bool ReportRunError(int status);
 
     // Null when the interpreter could not be created.
@@ -48,4 +56,5 @@ private:
     // it goes when the main state is closed.
     lua_State* m_pWorkerThread;
     std::wstring m_pErrorText;
+    Watchdog m_Watchdog;
 };

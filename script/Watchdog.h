@@ -1,22 +1,57 @@
 #pragma once
 
-#include <wx/stopwatch.h>
-
 struct lua_State;
 struct lua_Debug;
+class ScriptClock;
+class ScriptDisplay;
 
 // How often the watchdog looks at the clock, in virtual-machine instructions
-// of the supervised thread, and how long a script may run without yielding
-// before the user is asked whether to abort it.
+// of a supervised thread: often enough that even a loop of slow library
+// calls is caught within a fraction of a second of the limit, rarely enough
+// that the clock read costs nothing measurable.
 constexpr int kWatchdogInstructionCount = 10000;
+// How long a script may run without yielding before the user is asked
+// whether to abort it. A generator that shows its work yields many times a
+// second, and one that computes a whole level at once takes a fraction of a
+// second, so a stretch of over seven seconds almost certainly means a loop
+// that will not end; the odd value keeps it from looking like a setting.
 constexpr long kWatchdogTimeLimitMs = 7291;
 
-// Measures the current stretch of script execution: restarted when a run
-// starts, at every yield, and each time the watchdog asks its question.
-extern wxStopWatch g_scriptStopwatch;
+// Supervises the threads of one interpreter: once a stretch of script
+// execution has lasted longer than the time limit, it asks the display
+// whether to abort the script, and on Yes raises the abort marker (a light
+// userdata holding the null pointer) in the running thread.
+class Watchdog
+{
+public:
+    explicit Watchdog(ScriptClock& clock);
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
 
-// A count hook for the thread that runs the script. Once the current stretch
-// has lasted longer than the time limit it asks the user whether to abort;
-// on Yes it raises a light userdata holding the null pointer, which the
-// script host recognises as the abort marker.
+    // Makes this watchdog the one that the hook of L's interpreter reports
+    // to, asking display. The watchdog must outlive the interpreter.
+    void Attach(lua_State* L, ScriptDisplay* display);
+
+    // Installs WatchdogHook on thread; coroutines created inside it later
+    // inherit the hook.
+    void Supervise(lua_State* thread) const;
+
+    // Starts a new stretch: at the start of a run and at every yield.
+    void Restart();
+
+    // True when the last abort the user asked for has not been caught by
+    // the script: an error that ends a run while this holds is the abort.
+    bool AbortPending() const { return m_AbortPending; }
+
+    // The hook's work, for the thread L that is running the script.
+    void Check(lua_State* L);
+
+private:
+    ScriptClock& m_Clock;
+    ScriptDisplay* m_pDisplay = nullptr;
+    bool m_AbortPending = false;
+};
+
+// The count hook installed by Watchdog::Supervise; it finds the watchdog
+// that its interpreter is attached to.
 void WatchdogHook(lua_State* L, lua_Debug* debugRecord);

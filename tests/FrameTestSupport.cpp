@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
+#include "app/MapPreviewPanel.h"
 #include "tests/TestSupport.h"
 
 ShownFrame::ShownFrame() : frame(new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize))
@@ -24,12 +25,16 @@ ShownFrame::~ShownFrame()
 
 wxTextCtrl* DataField(MainFrame* frame)
 {
-    std::vector<wxTextCtrl*> fields;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
-            fields.push_back(field);
+    const std::vector<wxTextCtrl*> fields = ChildrenOfType<wxTextCtrl>(frame);
     EXPECT_EQ(fields.size(), 3u);
     return fields.size() == 3 ? fields[2] : nullptr;
+}
+
+MapPreviewPanel* PreviewOf(MainFrame* frame)
+{
+    const std::vector<MapPreviewPanel*> panels = ChildrenOfType<MapPreviewPanel>(frame);
+    EXPECT_EQ(panels.size(), 1u);
+    return panels.empty() ? nullptr : panels[0];
 }
 
 void ClickButton(MainFrame* frame, int id)

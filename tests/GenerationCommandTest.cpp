@@ -11,8 +11,10 @@
 #include <wx/weakref.h>
 
 #include "app/MainFrame.h"
+#include "app/MapPreviewPanel.h"
 #include "level/LevelGeometry.h"
 #include "tests/LuaAllocationFailure.h"
+#include "tests/RecordingDisplay.h"
 #include "tests/ScriptTestSupport.h"
 #include "tests/TestSupport.h"
 
@@ -148,6 +150,44 @@ TEST(GenerationCommands, EveryStringIsShownAndOnlySlowlyDisablesTheButtons)
             EXPECT_EQ(states, (ButtonStates{!slowly, !slowly}));
         EXPECT_EQ(ButtonsOf(frame), (ButtonStates{true, true}));
     }
+}
+
+TEST(GenerationCommands, EveryYieldedLevelIsPaintedBeforeTheScriptGoesOn)
+{
+    ShownFrame shown;
+    MainFrame* frame = shown.frame;
+    InstalledGenerator generator(ScriptFixture("yield_ten_levels.lua"));
+    MapPreviewPanel* preview = PreviewOf(frame);
+    ASSERT_NE(preview, nullptr);
+    // How many cells of column 1 the model held solid at each paint. GTK
+    // may paint a level a second time on its own frame clock, so a repeat
+    // of the previous paint is left out.
+    std::vector<int> paintedLevels;
+    preview->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        int solid = 0;
+        while (frame->GetLevelMap()->GetTile(1, solid + 1) == kBorderCell)
+            ++solid;
+        if (paintedLevels.empty() || paintedLevels.back() != solid)
+            paintedLevels.push_back(solid);
+        event.Skip();
+    });
+    // What the screen shows while each level's events run, before the
+    // script is resumed: the solid cells of column 1 end where they should.
+    std::vector<int> shownLevels;
+    frame->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) {
+        const wxBitmap onScreen = CaptureClientArea(preview);
+        int solid = 0;
+        while (solid < 23 && CellHasInk(onScreen, 1, solid + 1))
+            ++solid;
+        if (shownLevels.empty() || shownLevels.back() != solid)
+            shownLevels.push_back(solid);
+        event.Skip();
+    });
+
+    ClickButton(frame, ID_GENERATE_SLOWLY);
+
+    EXPECT_EQ(paintedLevels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(shownLevels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST(GenerationCommands, FeedbackSpeedIsOneOnlyUnderGenerateSlowly)
@@ -373,12 +413,15 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
     }
 }
 
-// The watchdog for real: each of these waits out the time limit once.
+// The watchdog in the window, on a clock that moves a second at every
+// watchdog check: the question comes at the eighth check of a stretch.
 
 TEST(GenerationCommands, RunawayScriptAbortedOnYes)
 {
     ShownFrame shown;
     MainFrame* frame = shown.frame;
+    FakeScriptClock clock(1000);
+    frame->UseScriptClock(clock);
     InstalledGenerator generator(ScriptFixture("runaway_after_yield.lua"));
     std::vector<ButtonStates> duringBoxes;
     ModalDialogRecorder recorder([&](wxDialog*) {
@@ -406,6 +449,8 @@ TEST(GenerationCommands, SlowScriptGoesOnAfterNo)
 {
     ShownFrame shown;
     MainFrame* frame = shown.frame;
+    FakeScriptClock clock(1000);
+    frame->UseScriptClock(clock);
     InstalledGenerator generator(ScriptFixture("slow_then_return.lua"));
     ModalDialogRecorder recorder([](wxDialog*) { return wxID_NO; });
 
@@ -421,6 +466,8 @@ TEST(GenerationCommands, RunawayMainChunkAbortedOnYes)
 {
     ShownFrame shown;
     MainFrame* frame = shown.frame;
+    FakeScriptClock clock(1000);
+    frame->UseScriptClock(clock);
     InstalledGenerator generator(ScriptFixture("runaway_main_chunk.lua"));
     ModalDialogRecorder recorder([](wxDialog* dialog) {
         return dynamic_cast<wxMessageDialog*>(dialog)->GetMessageDialogStyle() & wxYES_NO ? wxID_YES : wxID_OK;

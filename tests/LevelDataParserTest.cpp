@@ -127,8 +127,8 @@ TEST(LevelDataParser, ReadsTilesAndObjects)
         {"only the code's first byte decides", full + "|5abc", fullInterior, {"5: m_x=0 m_y=0"}},
         {"unknown codes among good ones, objects in record order",
          full + "|9,5,6,1,0,2,3,0,0,0!4,3,4!3,7,8!13,1,1!1^20,30!!6,1,2,3,0,1,2!1", fullInterior,
-         {"9: m_cellColumn=2 m_cellRow=3 m_x=5 m_y=6 m_horizontal=1 m_columnOffset=0 m_rowOffset=0 m_value4=0 "
-          "m_value7=0",
+         {"9: m_x=5 m_y=6 m_horizontal=1 m_value4=0"
+         " m_cellColumn=2 m_cellRow=3 m_value7=0 m_columnOffset=0 m_rowOffset=0",
           "3: m_x=7 m_y=8", "1^: m_x=20 m_y=30",
           "6: m_x=1 m_y=2 m_value3=3 m_sheetBand=0 m_sheetRow=1 m_sheetColumn=2"}},
         {"a short record does not read on into the next", full + "|11,10,20!5,1,2!2,3", fullInterior,

@@ -27,9 +27,6 @@ TEST(LevelMapModel, FreshMapIsBorderRingAroundEmptyField)
     }
     EXPECT_EQ(CellIndex(31, 23), 790);
     EXPECT_TRUE(map.GetObjects().empty());
-    EXPECT_FALSE(map.GetTileAtlas().IsOk());
-    EXPECT_FALSE(map.GetSpriteSheet(0).IsOk());
-    EXPECT_FALSE(map.GetSpriteSheet(1).IsOk());
 }
 
 // The text of each interior cell, column by column, as one string, so that

@@ -11,7 +11,7 @@
 
 #include "level/LevelGeometry.h"
 #include "level/LevelObject.h"
-#include "level/ObjectFactory.h"
+#include "level/ObjectKinds.h"
 #include "tests/ObjectDescription.h"
 #include "tests/TestSupport.h"
 
@@ -195,20 +195,20 @@ TEST(LevelObjects, RecordsGiveFieldsAndDrawnPieces)
         {"pickup -1: division truncates toward zero", "8,100,100,-1", -1, "8: m_x=100 m_y=100 m_sheetCell=-1",
          {{{91, 91, 19, 19}, {0, 27}}}},
         {"switch and vertical bar", "9,50,60,0,4,4,5,7,0,0", -1,
-         "9: m_cellColumn=4 m_cellRow=5 m_x=50 m_y=60 m_horizontal=0 m_columnOffset=0 m_rowOffset=0 "
-         "m_value4=4 m_value7=7",
+         "9: m_x=50 m_y=60 m_horizontal=0 m_value4=4"
+         " m_cellColumn=4 m_cellRow=5 m_value7=7 m_columnOffset=0 m_rowOffset=0",
          {{{46, 56, 8, 8}, {0, 98}}, {{118, 119, 5, 26}, {38, 58}}}},
         {"switch and horizontal bar", "9,50,60,1,4,4,5,7,0,0", -1,
-         "9: m_cellColumn=4 m_cellRow=5 m_x=50 m_y=60 m_horizontal=1 m_columnOffset=0 m_rowOffset=0 "
-         "m_value4=4 m_value7=7",
+         "9: m_x=50 m_y=60 m_horizontal=1 m_value4=4"
+         " m_cellColumn=4 m_cellRow=5 m_value7=7 m_columnOffset=0 m_rowOffset=0",
          {{{46, 56, 8, 8}, {0, 98}}, {{96, 142, 24, 5}, {40, 126}}}},
         {"vertical bar moved by the column offset only", "9,50,60,0,4,2,3,7,1,1", -1,
-         "9: m_cellColumn=2 m_cellRow=3 m_x=50 m_y=60 m_horizontal=0 m_columnOffset=1 m_rowOffset=1 "
-         "m_value4=4 m_value7=7",
+         "9: m_x=50 m_y=60 m_horizontal=0 m_value4=4"
+         " m_cellColumn=2 m_cellRow=3 m_value7=7 m_columnOffset=1 m_rowOffset=1",
          {{{46, 56, 8, 8}, {0, 98}}, {{94, 71, 5, 26}, {38, 58}}}},
         {"any nonzero m_horizontal; bar moved by the row offset only", "9,50,60,-2,4,2,3,7,1,1", -1,
-         "9: m_cellColumn=2 m_cellRow=3 m_x=50 m_y=60 m_horizontal=-2 m_columnOffset=1 m_rowOffset=1 "
-         "m_value4=4 m_value7=7",
+         "9: m_x=50 m_y=60 m_horizontal=-2 m_value4=4"
+         " m_cellColumn=2 m_cellRow=3 m_value7=7 m_columnOffset=1 m_rowOffset=1",
          {{{46, 56, 8, 8}, {0, 98}}, {{48, 118, 24, 5}, {40, 126}}}},
         // Fields whose text lies beyond the record's end are 0.
         {"truncated turret", "11,10,20", -1, "11: m_x=10 m_y=20 m_x2=0 m_y2=0",

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statbox.h>
@@ -12,19 +15,6 @@
 #include "app/MapPreviewPanel.h"
 #include "tests/FrameTestSupport.h"
 #include "tests/TestSupport.h"
-
-namespace
-{
-template <typename T>
-std::vector<T*> ChildrenOfType(wxWindow* parent)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : parent->GetChildren())
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-    return found;
-}
-} // namespace
 
 TEST(MainWindow, TitleAndFixedSizeStyle)
 {
@@ -128,4 +118,74 @@ TEST(MainWindow, PaintCopiesTheMapBitmapToTheScreen)
     EXPECT_EQ(PixelAt(onScreen, 791, 599), wxColour(122, 122, 136));
     EXPECT_EQ(PixelAt(onScreen, 400, 300), wxColour(202, 202, 208));
     EXPECT_EQ(PixelAt(onScreen, 24, 24), wxColour(202, 202, 208));
+}
+
+namespace
+{
+// Counts the errors logged through the toolkit while it lives.
+class LoggedErrorCounter : public wxLog
+{
+public:
+    LoggedErrorCounter() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LoggedErrorCounter() override { wxLog::SetActiveTarget(m_previous); }
+    int errors = 0;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString&) override
+    {
+        if (level <= wxLOG_Error)
+            ++errors;
+    }
+
+private:
+    wxLog* m_previous;
+};
+} // namespace
+
+TEST(MainWindow, StartedAwayFromItsFilesSaysOnceWhatIsMissingWhere)
+{
+    TempDir elsewhere;
+    ScopedWorkingDirectory workingDirectory(elsewhere.Path());
+    LoggedErrorCounter log;
+    ModalDialogRecorder boxes([](wxDialog*) { return wxID_OK; });
+    ShownFrame shown;
+    shown.frame->ReportMissingFiles();
+    DrainEvents();
+
+    EXPECT_EQ(log.errors, 0) << "no box of the toolkit's own for each sheet";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const wxString message = boxes.shown[0].message;
+    for (const char* expected : {"objects1.png", "objects2.png", "lua/generator.lua", "repository root"})
+        EXPECT_TRUE(message.Contains(expected)) << expected << " in " << message;
+    EXPECT_TRUE(message.Contains(wxGetCwd())) << message;
+    EXPECT_EQ(boxes.shown[0].style & wxICON_WARNING, wxICON_WARNING);
+}
+
+TEST(MainWindow, StartedFromTheRepositoryRootSaysNothingAboutFiles)
+{
+    ModalDialogRecorder boxes([](wxDialog*) { return wxID_OK; });
+    ShownFrame shown;
+    shown.frame->ReportMissingFiles();
+    DrainEvents();
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(MainWindow, NameAndAuthorFromScriptsAreDecodedAsUtf8)
+{
+    const struct Case
+    {
+        const char* text;
+        const wchar_t* shown;
+    } cases[] = {
+        {"Grüße", L"Gr\u00FC\u00DFe"}, {"x\xFFy", L""}, {nullptr, L""}, {"42", L"42"},
+    };
+    ShownFrame shown;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text ? c.text : "(null)");
+        shown.frame->SetLevelName(c.text);
+        shown.frame->SetLevelAuthor(c.text);
+        EXPECT_EQ(shown.frame->GetNameCtrl()->GetValue(), wxString(c.shown));
+        EXPECT_EQ(shown.frame->GetAuthorCtrl()->GetValue(), wxString(c.shown));
+    }
 }

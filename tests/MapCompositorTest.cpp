@@ -11,6 +11,7 @@
 #include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
 #include "level/LevelMap.h"
+#include "render/MapRenderer.h"
 #include "tests/LevelMapTestAccess.h"
 #include "tests/SheetDirectory.h"
 #include "tests/TestSupport.h"
@@ -95,7 +96,8 @@ struct Rendered
     bool result = false;
 };
 
-Rendered Render(const LevelMap& map, const std::function<void(wxDC&)>& prepare = nullptr)
+Rendered Render(const MapRenderer& renderer, const LevelMap& map,
+                const std::function<void(wxDC&)>& prepare = nullptr)
 {
     wxBitmap bitmap(kMapWidth, kMapHeight, 24);
     Rendered rendered;
@@ -105,7 +107,7 @@ Rendered Render(const LevelMap& map, const std::function<void(wxDC&)>& prepare =
         dc.Clear();
         if (prepare)
             prepare(dc);
-        rendered.result = map.Render(dc);
+        rendered.result = renderer.Render(map, dc);
     }
     rendered.image = bitmap.ConvertToImage();
     return rendered;
@@ -155,11 +157,11 @@ class MapCompositor : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(map.BuildTileAtlas());
+        ASSERT_TRUE(renderer.BuildTileAtlas());
         SheetDirectory directory;
         directory.WriteSheet("objects1.png", MakeThreeColourSheet(kRed, kBlue));
         directory.WriteSheet("objects2.png", MakeThreeColourSheet(kGreen, kYellow));
-        ASSERT_TRUE(map.LoadSpriteSheets());
+        ASSERT_TRUE(renderer.LoadSpriteSheets());
     }
 
     void AddBlock(const std::string& name, int sheetIndex, int sourceX, int column, int row, bool result = true)
@@ -173,7 +175,7 @@ protected:
     {
         if (!m_atlasPixels.IsOk())
         {
-            const wxBitmap& atlas = map.GetTileAtlas();
+            const wxBitmap& atlas = renderer.GetTileAtlas();
             wxBitmap copy = atlas.GetSubBitmap(wxRect(0, 0, atlas.GetWidth(), atlas.GetHeight()));
             copy.SetMask(nullptr);
             m_atlasPixels = copy.ConvertToImage();
@@ -181,6 +183,7 @@ protected:
         return Pixel(m_atlasPixels, x, tile * kCellSize + y);
     }
 
+    MapRenderer renderer;
     LevelMap map;
     std::vector<std::string> drawn;
 
@@ -191,7 +194,7 @@ private:
 
 TEST_F(MapCompositor, FreshMapIsRingOfSolidTilesAroundBackground)
 {
-    const Rendered rendered = Render(map);
+    const Rendered rendered = Render(renderer, map);
     EXPECT_TRUE(rendered.result);
     for (int row = 0; row < kGridRows; ++row)
     {
@@ -234,7 +237,7 @@ TEST_F(MapCompositor, ObjectsShowThroughTheTransparentPixelsOfTilesAbove)
     for (const Case& c : cases)
         AddBlock("red block", 0, kSheetSolidX, c.column, c.row);
 
-    const Rendered rendered = Render(map);
+    const Rendered rendered = Render(renderer, map);
     EXPECT_TRUE(rendered.result);
     for (const Case& c : cases)
     {
@@ -262,7 +265,7 @@ TEST_F(MapCompositor, ObjectsDrawInListOrderFromTheirOwnSheet)
     AddBlock("green block", 1, kSheetSolidX, 6, 4);
     AddBlock("key block", 0, kSheetKeyX, 6, 4);
 
-    const Rendered rendered = Render(map);
+    const Rendered rendered = Render(renderer, map);
     EXPECT_TRUE(rendered.result);
     EXPECT_EQ(drawn, (std::vector<std::string>{"red block", "yellow half", "green block", "key block"}));
     EXPECT_EQ(CountWrongInCell(rendered.image, 4, 4,
@@ -279,7 +282,7 @@ TEST_F(MapCompositor, FailingObjectStopsTheRenderBeforeTilesAndTexts)
     AddBlock("after", 0, kSheetSolidX, 6, 2);
     map.SetOverlayText(std::string(kInteriorCellCount, 'W').c_str());
 
-    const Rendered rendered = Render(map);
+    const Rendered rendered = Render(renderer, map);
     EXPECT_FALSE(rendered.result);
     EXPECT_EQ(drawn, (std::vector<std::string>{"before", "failing"}));
     // The failing object's own blit went through before it reported failure.
@@ -302,12 +305,13 @@ TEST_F(MapCompositor, FailingObjectStopsTheRenderBeforeTilesAndTexts)
 // assertion. An object whose sheet did not load is passed over.
 TEST(MapCompositorWithoutBitmaps, StopsAtTheFirstTileAndSkipsObjectsOfMissingSheets)
 {
+    const MapRenderer renderer;
     LevelMap map;
     std::vector<std::string> drawn;
     LevelMapTestAccess::AddObject(map, std::make_unique<BlockObject>("unloaded", &drawn, 0, 0, 2, 2));
     map.SetOverlayText(std::string(kInteriorCellCount, 'W').c_str());
 
-    const Rendered rendered = Render(map);
+    const Rendered rendered = Render(renderer, map);
     EXPECT_FALSE(rendered.result);
     EXPECT_TRUE(drawn.empty());
     for (int row = 0; row < kGridRows; ++row)
@@ -328,7 +332,7 @@ TEST_F(MapCompositor, TextsAreCentredOnTheirCellsByMeasuredExtent)
     for (const PlacedText& p : placed)
         ASSERT_EQ(map.GetTile(p.column, p.row), kEmptyCell) << "texts show in empty cells too";
     map.SetOverlayText(OverlayText(placed).c_str());
-    const Rendered rendered = Render(map);
+    const Rendered rendered = Render(renderer, map);
     EXPECT_TRUE(rendered.result);
 
     wxBitmap byHand(kMapWidth, kMapHeight, 24);
@@ -346,7 +350,7 @@ TEST_F(MapCompositor, TextsAreCentredOnTheirCellsByMeasuredExtent)
         }
         // The border tiles, so that the whole picture can be compared.
         wxMemoryDC atlas;
-        atlas.SelectObjectAsSource(map.GetTileAtlas());
+        atlas.SelectObjectAsSource(renderer.GetTileAtlas());
         for (int row = 0; row < kGridRows; ++row)
             for (int column = 0; column < kGridColumns; ++column)
                 if (map.GetTile(column, row) == kBorderCell)
@@ -414,7 +418,7 @@ TEST_F(MapCompositor, LaterTilesCoverTextReachingIntoThem)
     };
     const auto isInk = [](int, int, const wxColour& colour) { return colour != kBackground; };
 
-    const Rendered rendered = Render(map, [&](wxDC& dc) { dc.SetFont(large); });
+    const Rendered rendered = Render(renderer, map, [&](wxDC& dc) { dc.SetFont(large); });
     EXPECT_TRUE(rendered.result);
 
     struct Case
@@ -458,12 +462,12 @@ namespace
 {
 // The compositor's rules written out the plain way, one call per step, for
 // comparing whole pictures: objects, then each cell's tile and text.
-void DrawStraightforwardly(const LevelMap& map, wxDC& dc)
+void DrawStraightforwardly(const MapRenderer& renderer, const LevelMap& map, wxDC& dc)
 {
     wxMemoryDC atlas, sheet0, sheet1;
-    atlas.SelectObjectAsSource(map.GetTileAtlas());
-    sheet0.SelectObjectAsSource(map.GetSpriteSheet(0));
-    sheet1.SelectObjectAsSource(map.GetSpriteSheet(1));
+    atlas.SelectObjectAsSource(renderer.GetTileAtlas());
+    sheet0.SelectObjectAsSource(renderer.GetSpriteSheet(0));
+    sheet1.SelectObjectAsSource(renderer.GetSpriteSheet(1));
     for (const auto& object : map.GetObjects())
         object->Draw(dc, object->GetSheetIndex() == 0 ? sheet0 : sheet1);
     for (int row = 0; row < kGridRows; ++row)
@@ -517,7 +521,7 @@ TEST_F(MapCompositor, FullLevelMatchesStraightforwardDrawing)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const Rendered rendered = Render(map, c.prepare);
+        const Rendered rendered = Render(renderer, map, c.prepare);
         EXPECT_TRUE(rendered.result);
 
         wxBitmap plain(kMapWidth, kMapHeight, 24);
@@ -526,7 +530,7 @@ TEST_F(MapCompositor, FullLevelMatchesStraightforwardDrawing)
             dc.SetBackground(wxBrush(kBackground));
             dc.Clear();
             c.prepare(dc);
-            DrawStraightforwardly(map, dc);
+            DrawStraightforwardly(renderer, map, dc);
         }
         const wxImage expected = plain.ConvertToImage();
         int different = 0;

@@ -4,7 +4,8 @@
 
 class LevelObject;
 
-// An object's kind and fields as text, e.g. "5: m_x=100 m_y=200", so that a
+// An object's kind and fields in record order as text, e.g.
+// "5: m_x=100 m_y=200", so that a
 // table of cases can state what a record should have become.
 std::string DescribeObject(const LevelObject& object);
 

@@ -6,19 +6,16 @@
 #include "app/MainFrame.h"
 #include "app/MapPreviewPanel.h"
 #include "level/LevelGeometry.h"
+#include "tests/FrameTestSupport.h"
 #include "tests/TestSupport.h"
 
 // Every redraw of the window's map starts from a cleared bitmap: after a
 // level of solid tiles, an empty level leaves nothing of it on screen.
 TEST(RenderMap, EachRenderStartsFromTheBackground)
 {
-    MainFrame* frame = new MainFrame("Vellmora Level Generator", wxDefaultPosition, wxDefaultSize);
-    frame->Show();
-    DrainEvents();
-    MapPreviewPanel* preview = nullptr;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* panel = dynamic_cast<MapPreviewPanel*>(child))
-            preview = panel;
+    ShownFrame shown;
+    MainFrame* frame = shown.frame;
+    MapPreviewPanel* preview = PreviewOf(frame);
     ASSERT_NE(preview, nullptr);
 
     const auto showLevel = [&](char tile) {
@@ -38,7 +35,4 @@ TEST(RenderMap, EachRenderStartsFromTheBackground)
 
     EXPECT_EQ(interiorPixels(showLevel('1'), wxColour(122, 122, 136)), interior) << "solid tiles everywhere";
     EXPECT_EQ(interiorPixels(showLevel('0'), wxColour(202, 202, 208)), interior) << "nothing left of them";
-
-    frame->Destroy();
-    DrainEvents();
 }

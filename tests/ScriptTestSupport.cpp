@@ -14,11 +14,7 @@
 
 wxBitmap ShownPreview(MainFrame* frame)
 {
-    MapPreviewPanel* preview = nullptr;
-    for (wxWindow* child : frame->GetChildren())
-        if (auto* panel = dynamic_cast<MapPreviewPanel*>(child))
-            preview = panel;
-    EXPECT_NE(preview, nullptr);
+    MapPreviewPanel* preview = PreviewOf(frame);
     if (!preview)
         return wxBitmap();
     preview->Update();

@@ -3,7 +3,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 
-#include "level/LevelMap.h"
+#include "render/MapRenderer.h"
 #include "tests/SheetDirectory.h"
 #include "tests/TestSupport.h"
 
@@ -38,17 +38,17 @@ TEST(SpriteSheetLoader, LoadsBothOrReportsFailure)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        LevelMap map;
+        MapRenderer renderer;
         {
             SheetDirectory directory;
             if (c.hasFirst)
                 directory.WriteSheet("objects1.png", MakeThreeColourSheet(kRed, kBlue));
             if (c.hasSecond)
                 directory.WriteSheet("objects2.png", MakeThreeColourSheet(kGreen, kYellow));
-            EXPECT_EQ(map.LoadSpriteSheets(), c.result);
+            EXPECT_EQ(renderer.LoadSpriteSheets(), c.result);
         }
-        const wxBitmap& first = map.GetSpriteSheet(0);
-        const wxBitmap& second = map.GetSpriteSheet(1);
+        const wxBitmap& first = renderer.GetSpriteSheet(0);
+        const wxBitmap& second = renderer.GetSpriteSheet(1);
         EXPECT_EQ(first.IsOk(), c.firstLoaded);
         EXPECT_EQ(first.IsOk() && first.GetMask() != nullptr, c.firstMasked);
         EXPECT_EQ(second.IsOk(), c.secondLoaded);
@@ -69,17 +69,17 @@ TEST(SpriteSheetLoader, LoadsBothOrReportsFailure)
 // it holds the background colour and shows its other colours as they are.
 TEST(SpriteSheetLoader, BackgroundColourIsTransparent)
 {
-    LevelMap map;
+    MapRenderer renderer;
     {
         SheetDirectory directory;
         directory.WriteSheet("objects1.png", MakeThreeColourSheet(kRed, kBlue));
         directory.WriteSheet("objects2.png", MakeThreeColourSheet(kGreen, kYellow));
-        ASSERT_TRUE(map.LoadSpriteSheets());
+        ASSERT_TRUE(renderer.LoadSpriteSheets());
     }
     for (int index = 0; index < 2; ++index)
     {
         SCOPED_TRACE(testing::Message() << "sheet " << index);
-        const wxBitmap& sheet = map.GetSpriteSheet(index);
+        const wxBitmap& sheet = renderer.GetSpriteSheet(index);
         wxBitmap target(sheet.GetWidth(), sheet.GetHeight(), 24);
         {
             wxMemoryDC dc(target);

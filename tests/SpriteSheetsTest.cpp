@@ -12,6 +12,7 @@
 #include <wx/image.h>
 
 #include "level/LevelGeometry.h"
+#include "level/SpriteSheetLayout.h"
 #include "render/SpriteSheets.h"
 #include "tests/TestSupport.h"
 #include "tools/sprites/Palette.h"
@@ -37,33 +38,45 @@ struct ObjectSprite
     Placement placement;
 };
 
-// Where the object kinds copy their sprites from. Kind 8 takes cell c from
-// (19 * (c / 2), 46 + 19 * (c % 2)).
+ObjectSprite Sprite(const char* what, const SpritePiece& piece, Placement placement)
+{
+    return {what, wxRect(piece.sourceX, piece.sourceY, piece.width, piece.height),
+            wxPoint(piece.anchorX, piece.anchorY), placement};
+}
+
+ObjectSprite PickupSprite(const char* what, int cell)
+{
+    ObjectSprite sprite = Sprite(what, kPickupSprite, Placement::CentredOnAnchor);
+    sprite.rect.Offset(kPickupSprite.width * (cell / kPickupGridRows), kPickupSprite.height * (cell % kPickupGridRows));
+    return sprite;
+}
+
+// Where the object kinds copy their sprites from.
 const ObjectSprite kObjectSprites[] = {
-    {"kind 5, start", {0, 0, 18, 20}, {9, 10}, Placement::CentredOnAnchor},
-    {"kind 0, gem", {18, 0, 7, 7}, {3, 3}, Placement::CentredOnAnchor},
-    {"kind 12, key", {18, 8, 8, 8}, {4, 4}, Placement::CentredOnAnchor},
-    {"kind 10, creature A", {24, 24, 14, 13}, {7, 6}, Placement::CentredOnAnchor},
-    {"kind 3, creature B", {0, 33, 14, 13}, {7, 6}, Placement::CentredOnAnchor},
-    {"kind 2, moving platform", {16, 38, 16, 6}, {8, 6}, Placement::RestsOnAnchor},
-    {"kind 8, pickup 0", {0, 46, 19, 19}, {9, 9}, Placement::CentredOnAnchor},
-    {"kind 8, pickup 1", {0, 65, 19, 19}, {9, 9}, Placement::CentredOnAnchor},
-    {"kind 8, pickup 2", {19, 46, 19, 19}, {9, 9}, Placement::CentredOnAnchor},
-    {"kind 8, pickup 3", {19, 65, 19, 19}, {9, 9}, Placement::CentredOnAnchor},
-    {"kind 9, switch", {0, 98, 8, 8}, {4, 4}, Placement::CentredOnAnchor},
-    {"kind 9, vertical gate bar", {38, 58, 5, 26}, {}, Placement::SpansRectangle},
-    {"kind 9, horizontal gate bar", {40, 126, 24, 5}, {}, Placement::SpansRectangle},
-    {"kind 1^, exit", {12, 84, 20, 20}, {10, 10}, Placement::CentredOnAnchor},
-    {"kind 11, turret", {0, 106, 26, 25}, {13, 12}, Placement::CentredOnAnchor},
-    {"kind 11, aim marker", {26, 123, 13, 8}, {7, 4}, Placement::CentredOnAnchor},
+    Sprite("kind 5, start", kStartSprite, Placement::CentredOnAnchor),
+    Sprite("kind 0, gem", kGemSprite, Placement::CentredOnAnchor),
+    Sprite("kind 12, key", kKeySprite, Placement::CentredOnAnchor),
+    Sprite("kind 10, bat", kBatSprite, Placement::CentredOnAnchor),
+    Sprite("kind 3, slime", kSlimeSprite, Placement::CentredOnAnchor),
+    Sprite("kind 2, moving platform", kPlatformSprite, Placement::RestsOnAnchor),
+    PickupSprite("kind 8, pickup 0", 0),
+    PickupSprite("kind 8, pickup 1", 1),
+    PickupSprite("kind 8, pickup 2", 2),
+    PickupSprite("kind 8, pickup 3", 3),
+    Sprite("kind 9, switch", kSwitchSprite, Placement::CentredOnAnchor),
+    Sprite("kind 9, vertical gate bar", kVerticalGateBar, Placement::SpansRectangle),
+    Sprite("kind 9, horizontal gate bar", kHorizontalGateBar, Placement::SpansRectangle),
+    Sprite("kind 1^, exit", kExitSprite, Placement::CentredOnAnchor),
+    Sprite("kind 11, turret", kTurretSprite, Placement::CentredOnAnchor),
+    Sprite("kind 11, aim marker", kTurretTargetSprite, Placement::CentredOnAnchor),
 };
 
 // Scenery: a grid of cells, three bands of three rows of eight; kind 6 puts
 // pixel (12, 15) of a cell on the object's point.
 constexpr int kSceneryBands = 3;
-constexpr int kSceneryRowsPerBand = 3;
+constexpr int kSceneryRowsPerBand = kSceneryBandRows;
 constexpr int kSceneryColumns = 8;
-constexpr int kSceneryAnchorRow = 15;
+constexpr int kSceneryAnchorRow = kScenerySprite.anchorY;
 
 bool IsKey(const wxImage& image, int x, int y)
 {

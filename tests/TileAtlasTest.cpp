@@ -10,7 +10,7 @@
 #include <wx/image.h>
 
 #include "level/LevelGeometry.h"
-#include "level/LevelMap.h"
+#include "render/MapRenderer.h"
 #include "render/TileAtlas.h"
 
 namespace
@@ -35,12 +35,12 @@ int ShadeIndex(const Rgb& colour)
     return -1;
 }
 
-// The built atlas of a fresh map.
+// The built atlas of a fresh renderer.
 wxBitmap BuildAtlas()
 {
-    LevelMap map;
-    EXPECT_TRUE(map.BuildTileAtlas());
-    return map.GetTileAtlas();
+    MapRenderer renderer;
+    EXPECT_TRUE(renderer.BuildTileAtlas());
+    return renderer.GetTileAtlas();
 }
 
 // The atlas's own colours: a masked bitmap converts with its transparent

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/SpriteSheetLayout.h"
 #include "tools/sprites/Palette.h"
 #include "tools/sprites/PixelMap.h"
 
@@ -15,25 +16,39 @@ constexpr int kSheetWidth = 64;
 constexpr int kSheetHeight = 131;
 constexpr double kPi = 3.14159265358979;
 
-// Rectangles that the object kinds copy from. A kind puts the pixel noted
-// beside its rectangle (the anchor) on its (m_x, m_y) point, so each sprite
-// is centred on that pixel, and the platform rests just above it.
-const SheetRect kStart{"start", 0, 0, 18, 20};                      // kind 5, anchor (9, 10)
-const SheetRect kGem{"gem", 18, 0, 7, 7};                           // kind 0, anchor (3, 3)
-const SheetRect kKey{"key", 18, 8, 8, 8};                           // kind 12, anchor (4, 4)
-const SheetRect kCreatureA{"creature-a", 24, 24, 14, 13};           // kind 10, anchor (7, 6)
-const SheetRect kCreatureB{"creature-b", 0, 33, 14, 13};            // kind 3, anchor (7, 6)
-const SheetRect kPlatform{"platform", 16, 38, 16, 6};               // kind 2, anchor (8, 6)
-const SheetRect kPickup0{"pickup-0", 0, 46, 19, 19};                // kind 8, anchor (9, 9)
-const SheetRect kPickup1{"pickup-1", 0, 65, 19, 19};
-const SheetRect kPickup2{"pickup-2", 19, 46, 19, 19};
-const SheetRect kPickup3{"pickup-3", 19, 65, 19, 19};
-const SheetRect kSwitch{"switch", 0, 98, 8, 8};                     // kind 9, anchor (4, 4)
-const SheetRect kGateVertical{"gate-vertical", 38, 58, 5, 26};      // kind 9, across a cell edge
-const SheetRect kGateHorizontal{"gate-horizontal", 40, 126, 24, 5}; // kind 9, across a cell edge
-const SheetRect kExit{"exit", 12, 84, 20, 20};                      // kind 1^, anchor (10, 10)
-const SheetRect kTurret{"turret", 0, 106, 26, 25};                  // kind 11, anchor (13, 12)
-const SheetRect kAimMarker{"aim-marker", 26, 123, 13, 8};           // kind 11, anchor (7, 4)
+// The rectangles come from the program's own sprite layout, so that the
+// painter paints exactly where the object kinds copy from; the names are
+// the file names of the enlarged pictures in docs/sprites/.
+SheetRect RectOf(const char* name, const SpritePiece& piece)
+{
+    return {name, piece.sourceX, piece.sourceY, piece.width, piece.height};
+}
+
+// Pickup cell c lies in column c / 2 and row c % 2 of the pickup grid.
+SheetRect PickupRect(const char* name, int cell)
+{
+    SheetRect rect = RectOf(name, kPickupSprite);
+    rect.x += kPickupSprite.width * (cell / kPickupGridRows);
+    rect.y += kPickupSprite.height * (cell % kPickupGridRows);
+    return rect;
+}
+
+const SheetRect kStart = RectOf("start", kStartSprite);
+const SheetRect kGem = RectOf("gem", kGemSprite);
+const SheetRect kKey = RectOf("key", kKeySprite);
+const SheetRect kCreatureA = RectOf("creature-a", kBatSprite);
+const SheetRect kCreatureB = RectOf("creature-b", kSlimeSprite);
+const SheetRect kPlatform = RectOf("platform", kPlatformSprite);
+const SheetRect kPickup0 = PickupRect("pickup-0", 0);
+const SheetRect kPickup1 = PickupRect("pickup-1", 1);
+const SheetRect kPickup2 = PickupRect("pickup-2", 2);
+const SheetRect kPickup3 = PickupRect("pickup-3", 3);
+const SheetRect kSwitch = RectOf("switch", kSwitchSprite);
+const SheetRect kGateVertical = RectOf("gate-vertical", kVerticalGateBar);
+const SheetRect kGateHorizontal = RectOf("gate-horizontal", kHorizontalGateBar);
+const SheetRect kExit = RectOf("exit", kExitSprite);
+const SheetRect kTurret = RectOf("turret", kTurretSprite);
+const SheetRect kAimMarker = RectOf("aim-marker", kTurretTargetSprite);
 
 constexpr char kOutline = 'k';
 

@@ -1,0 +1,3 @@
+-- Indexes a nil value while the main chunk runs.
+local tiles
+local first = tiles[1]

@@ -1,0 +1,5 @@
+-- Never yields and never ends.
+function generate()
+  while true do
+  end
+end
