@@ -53,6 +53,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& position, const wxSiz
     CreateLayout();
 
     PrepareRenderer();
+    // A failed render leaves a partial picture, which is still worth showing.
     RenderMap();
 
     // The controls sit on the frame itself, so give it the colour of a

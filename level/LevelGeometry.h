@@ -33,3 +33,8 @@ constexpr int CellIndex(int column, int row)
 {
     return row * kGridColumns + column;
 }
+
+constexpr bool IsBorderCell(int column, int row)
+{
+    return column == 0 || column == kGridColumns - 1 || row == 0 || row == kGridRows - 1;
+}

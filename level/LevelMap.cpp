@@ -26,11 +26,6 @@ constexpr std::array<int, 256> MakeTileClasses()
 }
 
 constexpr std::array<int, 256> kTileClasses = MakeTileClasses();
-
-bool IsBorderCell(int column, int row)
-{
-    return column == 0 || column == kGridColumns - 1 || row == 0 || row == kGridRows - 1;
-}
 } // namespace
 
 LevelMap::LevelMap() : m_pTiles(kCellCount), m_pOverlay(kCellCount)

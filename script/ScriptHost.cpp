@@ -180,7 +180,9 @@ bool ScriptHost::Run(ScriptDisplay* display)
 
 // Shows the last value that the worker yielded or returned, if it is a
 // string; numbers are not converted. The value stays on the worker's stack
-// while it is shown, which keeps its bytes alive.
+// while it is shown, which keeps its bytes alive. Whether the display could
+// let its events run changes nothing for the script, so the result is not
+// looked at.
 void ScriptHost::ApplyTopIfString(ScriptDisplay* display)
 {
     // Without values there is no top to look at: index -1 of an empty stack

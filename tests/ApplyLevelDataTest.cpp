@@ -45,7 +45,7 @@ TEST(ApplyLevelData, InvalidUtf8IsDrawnButEmptiesTheDataField)
     MainFrame* frame = shown.frame;
     // Bytes that are not tile characters are skipped by the parser, but make
     // the text invalid UTF-8.
-    const std::string level = "\xFF" + std::string(713, '1') + "|";
+    const std::string level = "\xFF" + std::string(kInteriorCellCount, '1') + "|";
     EXPECT_TRUE(frame->ApplyLevelData(level.c_str()));
 
     EXPECT_EQ(DataField(frame)->GetValue(), "");

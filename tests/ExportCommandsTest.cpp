@@ -14,13 +14,14 @@
 #include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
+#include "level/LevelGeometry.h"
 #include "tests/FrameTestSupport.h"
 #include "tests/TestSupport.h"
 
 namespace
 {
 const std::string kInitialEntry =
-    "\r\n$empty map#nobody#Action#" + std::string(713, '0') + "#\r\n";
+    "\r\n$empty map#nobody#Action#" + std::string(kInteriorCellCount, '0') + "#\r\n";
 
 // A main window whose working directory is a fresh temporary directory, the
 // place where "Add to Userlevels" looks for userlevels.txt first. The window
@@ -33,8 +34,7 @@ protected:
 
     ShownFrame shown;
     MainFrame* frame = shown.frame;
-    TempDir dir;
-    ScopedWorkingDirectory workingDirectory{dir.Path()};
+    TempWorkingDirectory dir;
 };
 
 int Cancel(wxDialog*)
@@ -73,7 +73,7 @@ TEST_F(ExportCommands, WritesTheFieldsAsTheyStandUnescaped)
     ModalDialogRecorder recorder(Cancel);
 
     // What a generation left, then edited by the user before exporting.
-    frame->ApplyLevelData((std::string(713, '1') + "|5,30,40").c_str());
+    frame->ApplyLevelData((std::string(kInteriorCellCount, '1') + "|5,30,40").c_str());
     frame->GetNameCtrl()->SetValue("Caves #2 $pecial");
     frame->GetAuthorCtrl()->SetValue("");
     DataField(frame)->SetValue("edited|0,1,2");
@@ -166,7 +166,7 @@ TEST_F(ExportCommands, EntryIsWrittenInTheSystemEncodingOrNotAtAll)
 
     ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
     Click(ID_ADD_TO_USERLEVELS);
-    const std::string utf8Entry = "\r\n$Zo\xC3\xAB's cave#nobody#Action#" + std::string(713, '0') + "#\r\n";
+    const std::string utf8Entry = "\r\n$Zo\xC3\xAB's cave#nobody#Action#" + std::string(kInteriorCellCount, '0') + "#\r\n";
     EXPECT_EQ(ReadFileBytes(Userlevels()), utf8Entry);
     EXPECT_TRUE(recorder.shown.empty());
 

@@ -12,6 +12,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MapPreviewPanel.h"
+#include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
 #include "tests/LuaAllocationFailure.h"
 #include "tests/RecordingDisplay.h"
@@ -28,7 +29,7 @@ constexpr long kErrorBoxStyle = wxOK | wxICON_ERROR;
 constexpr char kWatchdogQuestion[] =
     "The generator script is taking a long time; it may be stuck in an infinite loop.\n"
     "Do you want to abort it?";
-const std::string kInitialData(713, '0');
+const std::string kInitialData(kInteriorCellCount, '0');
 
 struct Command
 {
@@ -398,10 +399,10 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
 
         // 713 tile characters, then the object records: gems, a start, an exit.
         const std::string data = DataField(frame)->GetValue().utf8_string();
-        ASSERT_GT(data.size(), 714u);
-        EXPECT_EQ(data.find_first_not_of(";9:8<6=7OQNP3524GM>D@BIK?EFLHJAC10"), 713u);
-        EXPECT_EQ(data[713], '|');
-        const std::string records = "!" + data.substr(714);
+        ASSERT_GT(data.size(), std::string::size_type{kInteriorCellCount + 1});
+        EXPECT_EQ(data.find_first_not_of(kTileAlphabet), std::string::size_type{kInteriorCellCount});
+        EXPECT_EQ(data[kInteriorCellCount], kObjectSectionMark);
+        const std::string records = "!" + data.substr(kInteriorCellCount + 1);
         EXPECT_NE(records.find("!5,"), std::string::npos);
         EXPECT_NE(records.find("!1^"), std::string::npos);
         EXPECT_NE(records.find("!0,"), std::string::npos);

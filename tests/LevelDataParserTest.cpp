@@ -74,7 +74,7 @@ void ExpectBorderIntact(const LevelMap& map)
     {
         for (int column = 0; column < kGridColumns; ++column)
         {
-            const bool border = column == 0 || column == kGridColumns - 1 || row == 0 || row == kGridRows - 1;
+            const bool border = IsBorderCell(column, row);
             if (border)
             {
                 EXPECT_EQ(map.GetTile(column, row), kBorderCell) << "cell " << column << "," << row;

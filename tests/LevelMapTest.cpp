@@ -7,10 +7,6 @@
 
 namespace
 {
-bool IsBorder(int column, int row)
-{
-    return column == 0 || column == kGridColumns - 1 || row == 0 || row == kGridRows - 1;
-}
 } // namespace
 
 TEST(LevelMapModel, FreshMapIsBorderRingAroundEmptyField)
@@ -21,7 +17,7 @@ TEST(LevelMapModel, FreshMapIsBorderRingAroundEmptyField)
         for (int column = 0; column < kGridColumns; ++column)
         {
             SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
-            EXPECT_EQ(map.GetTile(column, row), IsBorder(column, row) ? 32 : 33);
+            EXPECT_EQ(map.GetTile(column, row), IsBorderCell(column, row) ? 32 : 33);
             EXPECT_TRUE(map.GetOverlayText(column, row).empty());
         }
     }
@@ -54,15 +50,15 @@ TEST(LevelMapModel, SetOverlayTextFillsColumnByColumn)
         std::string text;
         std::u32string expected; // interior texts in column order, before padding
     };
-    const std::string exact(713, 'x');
-    std::string longText(713, 'a');
+    const std::string exact(kInteriorCellCount, 'x');
+    std::string longText(kInteriorCellCount, 'a');
     longText[712] = 'z';
     longText += std::string(87, 'q');
     const Case cases[] = {
         {"empty", "", U""},
         {"short", "ab", U"ab"},
         {"24 bytes wrap into column 2", "ABCDEFGHIJKLMNOPQRSTUVWX", U"ABCDEFGHIJKLMNOPQRSTUVWX"},
-        {"exactly 713 bytes", exact, std::u32string(713, U'x')},
+        {"exactly 713 bytes", exact, std::u32string(kInteriorCellCount, U'x')},
         {"800 bytes: the rest is ignored", longText, std::u32string(712, U'a') + U"z"},
         {"bytes from 0x80 are Latin-1", "\xE9\xFF\x80", U"\u00E9\u00FF\u0080"},
     };
@@ -72,7 +68,7 @@ TEST(LevelMapModel, SetOverlayTextFillsColumnByColumn)
         LevelMap map;
         map.SetOverlayText(c.text.c_str());
         std::u32string expected = c.expected;
-        expected.resize(713, U' ');
+        expected.resize(kInteriorCellCount, U' ');
         EXPECT_EQ(InteriorTexts(map), expected);
         EXPECT_EQ(map.GetOverlayText(2, 1), wxString(c.text.size() >= 24 ? wxString(c.text[23]) : " "))
             << "cell (2, 1) takes the 24th byte";

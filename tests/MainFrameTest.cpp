@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
+#include "level/LevelGeometry.h"
 #include "app/MapPreviewPanel.h"
 #include "tests/FrameTestSupport.h"
 #include "tests/TestSupport.h"
@@ -57,7 +58,7 @@ TEST(MainWindow, ControlsInOrderWithInitialTexts)
     EXPECT_EQ(fields[1], frame->GetAuthorCtrl());
     EXPECT_EQ(fields[0]->GetValue(), "empty map");
     EXPECT_EQ(fields[1]->GetValue(), "nobody");
-    EXPECT_EQ(fields[2]->GetValue(), wxString('0', 713));
+    EXPECT_EQ(fields[2]->GetValue(), wxString('0', kInteriorCellCount));
     for (wxTextCtrl* field : fields)
     {
         EXPECT_TRUE(field->IsSingleLine());
@@ -144,8 +145,7 @@ private:
 
 TEST(MainWindow, StartedAwayFromItsFilesSaysOnceWhatIsMissingWhere)
 {
-    TempDir elsewhere;
-    ScopedWorkingDirectory workingDirectory(elsewhere.Path());
+    TempWorkingDirectory elsewhere;
     LoggedErrorCounter log;
     ModalDialogRecorder boxes([](wxDialog*) { return wxID_OK; });
     ShownFrame shown;

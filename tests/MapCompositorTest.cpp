@@ -200,7 +200,7 @@ TEST_F(MapCompositor, FreshMapIsRingOfSolidTilesAroundBackground)
     {
         for (int column = 0; column < kGridColumns; ++column)
         {
-            const bool border = column == 0 || row == 0 || column == kGridColumns - 1 || row == kGridRows - 1;
+            const bool border = IsBorderCell(column, row);
             const wxColour expected = border ? kDarkest : kBackground;
             EXPECT_EQ(CountWrongInCell(rendered.image, column, row,
                                        [&](int, int, const wxColour& c) { return c != expected; }),

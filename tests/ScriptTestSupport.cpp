@@ -35,7 +35,7 @@ bool CellHasInk(const wxBitmap& preview, int column, int row)
 
 std::string LevelWithSolidCells(int solidCells)
 {
-    return std::string(solidCells, '1') + std::string(713 - solidCells, '0') + "|";
+    return std::string(solidCells, '1') + std::string(kInteriorCellCount - solidCells, '0') + "|";
 }
 
 std::string ScriptFixture(const std::string& name)

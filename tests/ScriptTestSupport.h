@@ -69,6 +69,5 @@ public:
     const std::string& Directory() const { return m_dir.Path(); }
 
 private:
-    TempDir m_dir;
-    ScopedWorkingDirectory m_workingDirectory{m_dir.Path()};
+    TempWorkingDirectory m_dir;
 };

@@ -22,8 +22,7 @@ public:
     void WriteSheet(const std::string& name, const wxImage& image);
 
 private:
-    TempDir m_dir;
-    ScopedWorkingDirectory m_workingDirectory{m_dir.Path()};
+    TempWorkingDirectory m_dir;
 };
 
 // A 72 x 24 sheet of three colours, in three 24 x 24 blocks: solid first

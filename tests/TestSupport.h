@@ -94,6 +94,18 @@ private:
     wxString m_previous;
 };
 
+// A fresh, empty directory that is the working directory while it lives.
+class TempWorkingDirectory
+{
+public:
+    const std::string& Path() const { return m_dir.Path(); }
+    std::string File(const std::string& name) const { return m_dir.File(name); }
+
+private:
+    TempDir m_dir;
+    ScopedWorkingDirectory m_workingDirectory{m_dir.Path()};
+};
+
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
