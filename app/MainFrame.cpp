@@ -258,7 +258,8 @@ void MainFrame::OnGenerateSlowly(wxCommandEvent&)
 
 void MainFrame::RunGeneratorScript(bool slowly)
 {
-    ScriptHost host(*m_pScriptClock);
+    ScriptAllocator allocator(m_ScriptMemoryLimits);
+    ScriptHost host(*m_pScriptClock, allocator);
     if (!host.Load(kGeneratorScriptPath, this))
     {
         ShowGeneratorError("Error initialising the generator: ", host);

@@ -5,6 +5,7 @@
 
 #include "level/LevelMap.h"
 #include "render/MapRenderer.h"
+#include "script/ScriptAllocator.h"
 #include "script/ScriptClock.h"
 #include "script/ScriptDisplay.h"
 
@@ -58,6 +59,8 @@ public:
     // The generation commands measure their scripts' stretches on clock from
     // now on instead of on the real clock; clock must outlive the window.
     void UseScriptClock(ScriptClock& clock) { m_pScriptClock = &clock; }
+    // The generation commands give their scripts these limits from now on.
+    void UseScriptMemoryLimits(const ScriptMemoryLimits& limits) { m_ScriptMemoryLimits = limits; }
 
     // While a generation command runs, the script, its bindings and the
     // command handler all use this window, and events run in the middle of
@@ -98,6 +101,7 @@ private:
     StopwatchClock m_RealScriptClock;
     // Not owned: the real clock above, or one that a test handed in.
     ScriptClock* m_pScriptClock = &m_RealScriptClock;
+    ScriptMemoryLimits m_ScriptMemoryLimits;
     bool m_SheetsLoaded = false;
 
     // True while a generation command runs. Events run during a command (in

@@ -16,7 +16,7 @@ void RunBusyLoop(benchmark::State& state, bool supervised)
     luaL_openlibs(L);
     StopwatchClock clock;
     Watchdog watchdog(clock);
-    watchdog.Attach(L, nullptr);
+    watchdog.Attach(L);
     if (supervised)
         watchdog.Supervise(L);
     for (auto _ : state)

@@ -1,9 +1,11 @@
 #include "script/ScriptHost.h"
 
 #include <cstdio>
+#include <string>
 
 #include <lua.hpp>
 
+#include "script/ScriptAllocator.h"
 #include "script/ScriptBindings.h"
 #include "script/ScriptDisplay.h"
 
@@ -22,6 +24,13 @@ static_assert(sizeof kErrorCatcherChunk - 1 == 112, "the error catcher chunk is 
 constexpr char kErrorCatcherName[] = "error catcher";
 
 constexpr char kWorkerRegistryKey[] = "m_pWorkerThread";
+// Where the protected step that loads the script file leaves its result.
+constexpr char kLoadedChunkRegistryKey[] = "loaded script chunk";
+// The names that the host looks up outside a protected call, kept alive from
+// the registry: looking up a string that exists allocates nothing, so those
+// lookups cannot run out of memory where no error can be caught.
+constexpr char kKeptNamesRegistryKey[] = "names the host looks up";
+constexpr const char* kKeptNames[] = {"errorcatch", kWorkerRegistryKey, kLoadedChunkRegistryKey};
 constexpr char kAbortedText[] = "Script aborted";
 // Lua's own wording for a failed allocation.
 constexpr char kNoMemoryMessage[] = "not enough memory";
@@ -61,21 +70,131 @@ StopwatchClock& RealClock()
     static StopwatchClock clock;
     return clock;
 }
+
+// The string form of the value at index of L, as lua_tostring gives it, but
+// without converting a number in place, which would allocate where no error
+// can be caught. A value without a string form is described instead.
+std::string TextOf(lua_State* L, int index)
+{
+    char buffer[64];
+    switch (lua_type(L, index))
+    {
+    case LUA_TSTRING:
+        return std::string(lua_tostring(L, index));
+    case LUA_TNUMBER:
+        std::snprintf(buffer, sizeof buffer, LUA_NUMBER_FMT, lua_tonumber(L, index));
+        return buffer;
+    default:
+        std::snprintf(buffer, sizeof buffer, "(error object is a %s value)", lua_typename(L, lua_type(L, index)));
+        return buffer;
+    }
+}
+
+// The steps below run inside lua_cpcall, so that running out of memory in
+// them becomes an error status instead of Lua's panic, which would end the
+// program. What a step leaves for its caller it stores in the registry.
+
+int CreateWorker(lua_State* L)
+{
+    auto** worker = static_cast<lua_State**>(lua_touserdata(L, 1));
+    *worker = lua_newthread(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, kWorkerRegistryKey);
+    lua_createtable(L, sizeof kKeptNames / sizeof kKeptNames[0], 0);
+    for (int i = 0; i < static_cast<int>(sizeof kKeptNames / sizeof kKeptNames[0]); ++i)
+    {
+        lua_pushstring(L, kKeptNames[i]);
+        lua_rawseti(L, -2, i + 1);
+    }
+    lua_setfield(L, LUA_REGISTRYINDEX, kKeptNamesRegistryKey);
+    return 0;
+}
+
+struct EnvironmentSetup
+{
+    ScriptDisplay* display;
+    Watchdog* watchdog;
+};
+
+// Defines errorcatch before anything else, then opens the standard
+// libraries, registers the bindings, and gives every number a metatable
+// whose __index is math, so that x:floor() calls math.floor(x).
+int PrepareEnvironment(lua_State* L)
+{
+    const auto* setup = static_cast<EnvironmentSetup*>(lua_touserdata(L, 1));
+    if (luaL_loadbuffer(L, kErrorCatcherChunk, sizeof kErrorCatcherChunk - 1, kErrorCatcherName) != 0)
+        lua_error(L);
+    lua_call(L, 0, 0);
+    luaL_openlibs(L);
+    RegisterScriptBindings(L, setup->display);
+    setup->watchdog->Attach(L);
+
+    lua_pushnumber(L, 0);
+    lua_createtable(L, 0, 1);
+    lua_getglobal(L, "math");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    return 0;
+}
+
+struct FileLoad
+{
+    const char* path;
+    int status;
+};
+
+// Leaves the loaded chunk, or the message of a failed load, in the registry.
+int LoadScriptFile(lua_State* L)
+{
+    auto* load = static_cast<FileLoad*>(lua_touserdata(L, 1));
+    load->status = luaL_loadfile(L, load->path);
+    lua_setfield(L, LUA_REGISTRYINDEX, kLoadedChunkRegistryKey);
+    return 0;
+}
+
+int SetFeedbackSpeedGlobal(lua_State* L)
+{
+    lua_pushinteger(L, *static_cast<int*>(lua_touserdata(L, 1)));
+    lua_setglobal(L, "FEEDBACK_SPEED");
+    return 0;
+}
+
+// Moves the global generate onto the worker, which must be empty.
+int PushGenerate(lua_State* L)
+{
+    lua_getglobal(L, "generate");
+    lua_xmove(L, static_cast<lua_State*>(lua_touserdata(L, 1)), 1);
+    return 0;
+}
 } // namespace
 
 ScriptHost::ScriptHost() : ScriptHost(RealClock())
 {
 }
 
-ScriptHost::ScriptHost(ScriptClock& clock)
-    : m_pMainState(luaL_newstate()), m_pWorkerThread(nullptr), m_Watchdog(clock)
+ScriptHost::ScriptHost(ScriptClock& clock) : m_pOwnAllocator(std::make_unique<ScriptAllocator>()), m_Watchdog(clock)
 {
+    Create(*m_pOwnAllocator);
+}
+
+ScriptHost::ScriptHost(ScriptClock& clock, ScriptAllocator& allocator) : m_Watchdog(clock)
+{
+    Create(allocator);
+}
+
+void ScriptHost::Create(ScriptAllocator& allocator)
+{
+    m_pAllocator = &allocator;
+    m_pMainState = lua_newstate(ScriptAllocator::Allocate, &allocator);
     // Without memory for an interpreter there is nothing more to create;
     // Load reports the failure.
     if (!m_pMainState)
         return;
-    m_pWorkerThread = lua_newthread(m_pMainState);
-    lua_setfield(m_pMainState, LUA_REGISTRYINDEX, kWorkerRegistryKey);
+    lua_State* worker = nullptr;
+    const int status = lua_cpcall(m_pMainState, CreateWorker, &worker);
+    if (status == 0)
+        m_pWorkerThread = worker;
+    else
+        CheckLoadStatus(m_pMainState, status);
 }
 
 ScriptHost::~ScriptHost()
@@ -86,32 +205,34 @@ ScriptHost::~ScriptHost()
 
 bool ScriptHost::Load(const char* path, ScriptDisplay* display)
 {
-    if (!m_pMainState)
+    if (!m_pWorkerThread)
     {
-        SetError(LoadStatusPrefix(LUA_ERRMEM), kNoMemoryMessage);
+        // Construction failed: say so unless it already did.
+        if (m_pErrorText.empty())
+            SetError(LoadStatusPrefix(LUA_ERRMEM), kNoMemoryMessage);
         return false;
     }
     lua_settop(m_pMainState, 0);
     lua_settop(m_pWorkerThread, 0);
+    m_Watchdog.SetDisplay(display);
 
-    if (!CheckLoadStatus(m_pMainState, luaL_loadbuffer(m_pMainState, kErrorCatcherChunk,
-                                                       sizeof kErrorCatcherChunk - 1, kErrorCatcherName))
-        || !CheckRunStatus(m_pMainState, lua_pcall(m_pMainState, 0, 0, 0)))
+    EnvironmentSetup setup{display, &m_Watchdog};
+    FileLoad load{path, 0};
+    if (!CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, PrepareEnvironment, &setup))
+        || !CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, LoadScriptFile, &load)))
         return false;
 
-    PrepareEnvironment(display);
-
-    // The main chunk's message handler, errorcatch as it is now, stays at
+    // The main chunk's message handler, errorcatch as it is now, goes to
     // index 1: a script that replaces errorcatch changes only the reports of
     // errors in generate.
     lua_getglobal(m_pMainState, "errorcatch");
-    if (!CheckLoadStatus(m_pMainState, luaL_loadfile(m_pMainState, path)))
+    lua_getfield(m_pMainState, LUA_REGISTRYINDEX, kLoadedChunkRegistryKey);
+    if (!CheckLoadStatus(m_pMainState, load.status))
         return false;
 
     // A main chunk that never ends would keep the command from ending, so
     // the watchdog supervises it as it does generate. Coroutines that the
     // main chunk creates inherit the hook.
-    m_Watchdog.Attach(m_pMainState, display);
     m_Watchdog.Restart();
     m_Watchdog.Supervise(m_pMainState);
     const int status = lua_pcall(m_pMainState, 0, 0, 1);
@@ -120,45 +241,35 @@ bool ScriptHost::Load(const char* path, ScriptDisplay* display)
     return CheckRunStatus(m_pMainState, status);
 }
 
-void ScriptHost::PrepareEnvironment(ScriptDisplay* display)
-{
-    luaL_openlibs(m_pMainState);
-    RegisterScriptBindings(m_pMainState, display);
-    lua_settop(m_pMainState, 0);
-
-    // All numbers share one metatable: with math as its __index, x:floor()
-    // calls math.floor(x).
-    lua_pushnumber(m_pMainState, 0);
-    lua_createtable(m_pMainState, 0, 1);
-    lua_getglobal(m_pMainState, "math");
-    lua_setfield(m_pMainState, -2, "__index");
-    lua_setmetatable(m_pMainState, -2);
-    lua_pop(m_pMainState, 1);
-}
-
 void ScriptHost::SetFeedbackSpeed(int speed)
 {
-    if (!m_pMainState)
+    if (!m_pWorkerThread || m_RunRefused)
         return;
-    lua_pushinteger(m_pMainState, speed);
-    lua_setglobal(m_pMainState, "FEEDBACK_SPEED");
+    // The run that follows is what this prepares, so a failure here is
+    // reported as the run's.
+    const int status = lua_cpcall(m_pMainState, SetFeedbackSpeedGlobal, &speed);
+    if (status != 0)
+        m_RunRefused = !CheckRunStatus(m_pMainState, status);
 }
 
 bool ScriptHost::Run(ScriptDisplay* display)
 {
-    if (!m_pMainState)
+    if (!m_pWorkerThread)
     {
         SetError(RunStatusPrefix(LUA_ERRMEM), kNoMemoryMessage);
         return false;
     }
-    m_Watchdog.Attach(m_pMainState, display);
+    if (m_RunRefused)
+        return false;
+    m_Watchdog.SetDisplay(display);
     m_Watchdog.Restart();
     // Hooks belong to a thread: the worker needs its own. Coroutines that the
     // script creates inside it inherit it.
     m_Watchdog.Supervise(m_pWorkerThread);
     lua_settop(m_pWorkerThread, 0);
-    lua_getglobal(m_pMainState, "generate");
-    lua_xmove(m_pMainState, m_pWorkerThread, 1);
+    const int pushed = lua_cpcall(m_pMainState, PushGenerate, m_pWorkerThread);
+    if (pushed != 0)
+        return CheckRunStatus(m_pMainState, pushed);
 
     int status = lua_resume(m_pWorkerThread, 0);
     while (status == LUA_YIELD)
@@ -197,29 +308,31 @@ void ScriptHost::ApplyTopIfString(ScriptDisplay* display)
 // left it.
 bool ScriptHost::ReportRunError(int status)
 {
-    lua_getglobal(m_pMainState, "errorcatch");
-    // The dead worker's frame is full up to its error value: make room for
-    // the copy.
-    lua_checkstack(m_pWorkerThread, 1);
-    lua_pushvalue(m_pWorkerThread, -1);
+    // The error value moves to the main state, whose stack has room, rather
+    // than being copied on the dead worker, where growing the stack could run
+    // out of memory outside any protected call. Nothing pushed here
+    // allocates: the names looked up are kept alive.
+    lua_settop(m_pMainState, 0);
     lua_xmove(m_pWorkerThread, m_pMainState, 1);
+    lua_getglobal(m_pMainState, "errorcatch");
+    lua_pushvalue(m_pMainState, 1);
     lua_getfield(m_pMainState, LUA_REGISTRYINDEX, kWorkerRegistryKey);
-    if (lua_pcall(m_pMainState, 2, 1, 0) == 0)
-    {
-        lua_pop(m_pWorkerThread, 1);
-        lua_xmove(m_pMainState, m_pWorkerThread, 1);
-    }
-    else
+    // A script stopped by the memory limit leaves the interpreter full: the
+    // report gets a little room beyond it.
+    m_pAllocator->GrantReportReserve(status == LUA_ERRMEM);
+    const int reported = lua_pcall(m_pMainState, 2, 1, 0);
+    m_pAllocator->GrantReportReserve(false);
+    if (reported != 0)
     {
         // The watchdog supervises errorcatch too: a replaced one that runs
         // away can be aborted like generate.
-        const bool aborted = RecordAbortIfPending();
-        lua_pop(m_pMainState, 1);
-        if (aborted)
+        if (RecordAbortIfPending())
             return false;
+        // errorcatch's own failure is not shown; the raised value is.
+        lua_pop(m_pMainState, 1);
         status = LUA_ERRERR;
     }
-    return CheckRunStatus(m_pWorkerThread, status);
+    return CheckRunStatus(m_pMainState, status);
 }
 
 // The watchdog raised an abort that the script did not catch. The flag, not
@@ -257,15 +370,7 @@ bool ScriptHost::CheckStatus(lua_State* L, int status, const char* prefix)
 {
     if (status == 0)
         return true;
-    if (const char* message = lua_tostring(L, -1))
-    {
-        SetError(prefix, message);
-        return false;
-    }
-    // A table, nil or other value without a string form still needs a report.
-    char description[64];
-    std::snprintf(description, sizeof description, "(error object is a %s value)", lua_typename(L, lua_type(L, -1)));
-    SetError(prefix, description);
+    SetError(prefix, TextOf(L, -1).c_str());
     return false;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "script/ScriptClock.h"
 #include "script/Watchdog.h"
 
 struct lua_State;
+class ScriptAllocator;
 class ScriptDisplay;
 
 // One Lua 5.1 interpreter for one generation command: loads the generator
@@ -14,10 +16,13 @@ class ScriptDisplay;
 class ScriptHost
 {
 public:
-    // Measures the watchdog's stretches on the process's real clock.
+    // Measures the watchdog's stretches on the process's real clock, and
+    // gives the script the usual memory limit.
     ScriptHost();
     // Measures them on clock, which must outlive the host.
     explicit ScriptHost(ScriptClock& clock);
+    // Also allocates through allocator, which must outlive the host.
+    ScriptHost(ScriptClock& clock, ScriptAllocator& allocator);
     ~ScriptHost();
     ScriptHost(const ScriptHost&) = delete;
     ScriptHost& operator=(const ScriptHost&) = delete;
@@ -40,21 +45,28 @@ public:
     const wchar_t* GetErrorText() const { return m_pErrorText.c_str(); }
 
 private:
+    void Create(ScriptAllocator& allocator);
     void SetError(const char* prefix, const char* message);
     bool CheckLoadStatus(lua_State* L, int status);
     bool CheckRunStatus(lua_State* L, int status);
     bool CheckStatus(lua_State* L, int status, const char* prefix);
     bool RecordAbortIfMarked(lua_State* L);
     bool RecordAbortIfPending();
-    void PrepareEnvironment(ScriptDisplay* display);
     void ApplyTopIfString(ScriptDisplay* display);
     bool ReportRunError(int status);
 
     // Null when the interpreter could not be created.
-    lua_State* m_pMainState;
+    lua_State* m_pMainState = nullptr;
     // Not owned: an entry in the main state's registry keeps it alive, and
-    // it goes when the main state is closed.
-    lua_State* m_pWorkerThread;
+    // it goes when the main state is closed. Null when it could not be
+    // created, which makes every later step fail.
+    lua_State* m_pWorkerThread = nullptr;
     std::wstring m_pErrorText;
+    // Set when a step between Load and Run failed: Run then reports that.
+    bool m_RunRefused = false;
+    // The destructor closes the interpreter before any member goes.
+    std::unique_ptr<ScriptAllocator> m_pOwnAllocator;
+    // The allocator the interpreter uses: the host's own or one handed in.
+    ScriptAllocator* m_pAllocator = nullptr;
     Watchdog m_Watchdog;
 };

@@ -33,9 +33,8 @@ Watchdog::Watchdog(ScriptClock& clock) : m_Clock(clock)
 {
 }
 
-void Watchdog::Attach(lua_State* L, ScriptDisplay* display)
+void Watchdog::Attach(lua_State* L)
 {
-    m_pDisplay = display;
     lua_pushlightuserdata(L, const_cast<char*>(&kWatchdogRegistryKey));
     lua_pushlightuserdata(L, this);
     lua_rawset(L, LUA_REGISTRYINDEX);

@@ -29,8 +29,12 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
 
     // Makes this watchdog the one that the hook of L's interpreter reports
-    // to, asking display. The watchdog must outlive the interpreter.
-    void Attach(lua_State* L, ScriptDisplay* display);
+    // to; it must outlive the interpreter. This stores an entry in the
+    // registry, which can run out of memory: call it under protection.
+    void Attach(lua_State* L);
+
+    // Whom the question is put to; null lets the script go on unasked.
+    void SetDisplay(ScriptDisplay* display) { m_pDisplay = display; }
 
     // Installs WatchdogHook on thread; coroutines created inside it later
     // inherit the hook.

@@ -14,7 +14,6 @@
 #include "app/MapPreviewPanel.h"
 #include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
-#include "tests/LuaAllocationFailure.h"
 #include "tests/RecordingDisplay.h"
 #include "tests/ScriptTestSupport.h"
 #include "tests/TestSupport.h"
@@ -240,10 +239,10 @@ TEST(GenerationCommands, InterpreterThatCannotBeCreatedShowsTheLoadErrorBox)
     ShownFrame shown;
     InstalledGenerator generator(ScriptFixture("return_without_yield.lua"));
     ModalDialogRecorder recorder([](wxDialog*) { return wxID_OK; });
-    {
-        LuaAllocationFailure noMemory(0);
-        ClickButton(shown.frame, ID_GENERATE_NEW);
-    }
+    ScriptMemoryLimits noMemory;
+    noMemory.failFromAllocation = 0;
+    shown.frame->UseScriptMemoryLimits(noMemory);
+    ClickButton(shown.frame, ID_GENERATE_NEW);
     ASSERT_EQ(recorder.shown.size(), 1u);
     ExpectErrorBox(recorder.shown[0], "Error initialising the generator: Memory error during load:\nnot enough memory");
     EXPECT_EQ(DataField(shown.frame)->GetValue(), kInitialData);

@@ -6,9 +6,9 @@
 #include <lua.hpp>
 #include <wx/string.h>
 
+#include "script/ScriptAllocator.h"
 #include "script/ScriptHost.h"
 #include "script/Watchdog.h"
-#include "tests/LuaAllocationFailure.h"
 #include "tests/RecordingDisplay.h"
 #include "tests/ScriptTestSupport.h"
 #include "tests/TestSupport.h"
@@ -293,8 +293,11 @@ TEST(ScriptHost, BytesAbove127InMessagesBecomeLatin1Characters)
 TEST(ScriptHost, InterpreterThatCannotBeCreatedIsAMemoryErrorDuringLoad)
 {
     RecordingDisplay display;
-    LuaAllocationFailure noMemory(0);
-    ScriptHost host;
+    FakeScriptClock clock;
+    ScriptMemoryLimits noMemory;
+    noMemory.failFromAllocation = 0;
+    ScriptAllocator allocator(noMemory);
+    ScriptHost host(clock, allocator);
     EXPECT_FALSE(host.Load(FixturePath("yield_three_return_fourth.lua").c_str(), &display));
     EXPECT_EQ(Utf8(host.GetErrorText()), "Memory error during load:\nnot enough memory");
     // Nothing that a command might still call touches the missing interpreter.
@@ -312,14 +315,18 @@ TEST(ScriptHost, MemoryRunningOutGivesMemoryErrors)
     WriteFileBytes(hugeScript, "local s = '" + std::string(2 * 1024 * 1024, 'x') + "'\n");
 
     RecordingDisplay display;
-    LuaAllocationFailure noLargeBlocks(1024 * 1024);
+    FakeScriptClock clock;
+    ScriptMemoryLimits oneMegabyte;
+    oneMegabyte.maxBytesInUse = 1024 * 1024;
     {
-        ScriptHost host;
+        ScriptAllocator allocator(oneMegabyte);
+        ScriptHost host(clock, allocator);
         EXPECT_FALSE(host.Load(hugeScript.c_str(), &display));
         EXPECT_EQ(Utf8(host.GetErrorText()), "Memory error during load:\nnot enough memory");
     }
     {
-        ScriptHost host;
+        ScriptAllocator allocator(oneMegabyte);
+        ScriptHost host(clock, allocator);
         ASSERT_TRUE(host.Load(FixturePath("generate_exhausts_memory.lua").c_str(), &display));
         EXPECT_FALSE(host.Run(&display));
         EXPECT_EQ(Utf8(host.GetErrorText()),

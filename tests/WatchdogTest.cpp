@@ -15,7 +15,8 @@ public:
     explicit SupervisedState(ScriptClock& clock) : L(luaL_newstate()), watchdog(clock)
     {
         luaL_openlibs(L);
-        watchdog.Attach(L, &display);
+        watchdog.Attach(L);
+        watchdog.SetDisplay(&display);
         watchdog.Supervise(L);
     }
     ~SupervisedState() { lua_close(L); }
