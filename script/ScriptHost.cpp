@@ -1,6 +1,7 @@
 #include "script/ScriptHost.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <lua.hpp>
@@ -115,15 +116,23 @@ struct EnvironmentSetup
     Watchdog* watchdog;
 };
 
-// Defines errorcatch before anything else, then opens the standard
-// libraries, registers the bindings, and gives every number a metatable
-// whose __index is math, so that x:floor() calls math.floor(x).
+// Defines errorcatch, before the libraries are there. Loading reports its
+// status rather than raising it, so it is handed back through the context.
+int DefineErrorCatcher(lua_State* L)
+{
+    int* status = static_cast<int*>(lua_touserdata(L, 1));
+    *status = luaL_loadbuffer(L, kErrorCatcherChunk, sizeof kErrorCatcherChunk - 1, kErrorCatcherName);
+    if (*status == 0)
+        lua_call(L, 0, 0);
+    return 0;
+}
+
+// Opens the standard libraries, registers the bindings, and gives every
+// number a metatable whose __index is math, so that x:floor() calls
+// math.floor(x).
 int PrepareEnvironment(lua_State* L)
 {
     const auto* setup = static_cast<EnvironmentSetup*>(lua_touserdata(L, 1));
-    if (luaL_loadbuffer(L, kErrorCatcherChunk, sizeof kErrorCatcherChunk - 1, kErrorCatcherName) != 0)
-        lua_error(L);
-    lua_call(L, 0, 0);
     luaL_openlibs(L);
     RegisterScriptBindings(L, setup->display);
     setup->watchdog->Attach(L);
@@ -156,6 +165,36 @@ int SetFeedbackSpeedGlobal(lua_State* L)
     lua_pushinteger(L, *static_cast<int*>(lua_touserdata(L, 1)));
     lua_setglobal(L, "FEEDBACK_SPEED");
     return 0;
+}
+
+// Lua 5.1's io library gives each standard stream a file handle whose
+// closing function it sets only after creating the handle. If memory runs
+// out in between, a handle for stdout or stderr is left with fclose as its
+// closing function, and closing the interpreter would close the program's
+// own stream. After a failed set-up the handles' finaliser goes, so nothing
+// is closed. Walking the registry and clearing a field that exists
+// allocates nothing, so this cannot fail in turn.
+void KeepStandardStreamsOpen(lua_State* L)
+{
+    lua_settop(L, 0);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0)
+    {
+        const bool fileMetatable = lua_type(L, -2) == LUA_TSTRING
+            && std::strcmp(lua_tostring(L, -2), LUA_FILEHANDLE) == 0 && lua_istable(L, -1);
+        if (fileMetatable)
+        {
+            lua_getfield(L, -1, "__gc");
+            const bool hasFinaliser = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+            if (hasFinaliser)
+            {
+                lua_pushnil(L);
+                lua_setfield(L, -2, "__gc");
+            }
+        }
+        lua_pop(L, 1);
+    }
 }
 
 // Moves the global generate onto the worker, which must be empty.
@@ -216,10 +255,24 @@ bool ScriptHost::Load(const char* path, ScriptDisplay* display)
     lua_settop(m_pWorkerThread, 0);
     m_Watchdog.SetDisplay(display);
 
+    int catcherStatus = 0;
+    if (!CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, DefineErrorCatcher, &catcherStatus)))
+        return false;
+    if (catcherStatus != 0)
+    {
+        // The chunk is ours and well formed: only memory can be missing.
+        SetError(LoadStatusPrefix(catcherStatus), kNoMemoryMessage);
+        return false;
+    }
+
     EnvironmentSetup setup{display, &m_Watchdog};
+    if (!CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, PrepareEnvironment, &setup)))
+    {
+        KeepStandardStreamsOpen(m_pMainState);
+        return false;
+    }
     FileLoad load{path, 0};
-    if (!CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, PrepareEnvironment, &setup))
-        || !CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, LoadScriptFile, &load)))
+    if (!CheckLoadStatus(m_pMainState, lua_cpcall(m_pMainState, LoadScriptFile, &load)))
         return false;
 
     // The main chunk's message handler, errorcatch as it is now, goes to
