@@ -81,5 +81,10 @@ void InstalledGenerator::Replace(const std::string& scriptPath)
 {
     const std::string script = ReadFileBytes(scriptPath);
     ASSERT_FALSE(script.empty()) << scriptPath;
+    ReplaceText(script);
+}
+
+void InstalledGenerator::ReplaceText(const std::string& script)
+{
     WriteFileBytes(m_dir.File("lua/generator.lua"), script);
 }

@@ -66,6 +66,8 @@ public:
     explicit InstalledGenerator(const std::string& scriptPath);
     // Replaces the installed script by a copy of another one.
     void Replace(const std::string& scriptPath);
+    // Replaces it by a script given as text.
+    void ReplaceText(const std::string& script);
     const std::string& Directory() const { return m_dir.Path(); }
 
 private:
