@@ -1,9 +1,13 @@
 #include <sstream>
 #include <string>
 
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 
 #include "app/ScriptChecker.h"
+#include "tests/TestSupport.h"
 
 // The checker of scripts, run as a script author runs it from the command
 // line, over scripts that are broken in one way each.
@@ -100,5 +104,64 @@ TEST(ScriptChecker, CommandLineArguments)
         {
             EXPECT_NE(errors.find("usage: vellmora --check [--runs N] [script.lua]"), std::string::npos) << errors;
         }
+    }
+}
+
+namespace
+{
+// Every complete script in the guide for script authors: a ```lua block whose
+// first line is "-- complete script".
+std::vector<std::string> CompleteScriptsInGuide(const std::string& guide)
+{
+    std::vector<std::string> scripts;
+    const std::string opening = "```lua\n-- complete script";
+    for (std::size_t start = guide.find(opening); start != std::string::npos; start = guide.find(opening, start))
+    {
+        start += std::string("```lua\n").size();
+        const std::size_t end = guide.find("\n```", start);
+        if (end == std::string::npos)
+            break;
+        scripts.push_back(guide.substr(start, end - start + 1));
+        start = end;
+    }
+    return scripts;
+}
+
+void ExpectPassesWithGuarantees(const std::string& script, int runs)
+{
+    const CheckResult result = Check(script, runs);
+    EXPECT_TRUE(result.passed) << result.report;
+    EXPECT_EQ(result.report.find("movement guarantee broken"), std::string::npos) << result.report;
+    EXPECT_EQ(result.report.find("error"), std::string::npos) << result.report;
+}
+} // namespace
+
+TEST(ScriptChecker, BundledAndExampleGeneratorsPass)
+{
+    std::vector<std::string> scripts = {"lua/generator.lua"};
+    wxDir examples("lua/examples");
+    ASSERT_TRUE(examples.IsOpened());
+    wxString name;
+    for (bool found = examples.GetFirst(&name, "*.lua", wxDIR_FILES); found; found = examples.GetNext(&name))
+        scripts.push_back("lua/examples/" + name.ToStdString());
+    EXPECT_GE(scripts.size(), 4u);
+    for (const std::string& script : scripts)
+    {
+        SCOPED_TRACE(script);
+        ExpectPassesWithGuarantees(script, 6);
+    }
+}
+
+TEST(ScriptChecker, EveryCompleteScriptInTheGuidePasses)
+{
+    const std::vector<std::string> scripts = CompleteScriptsInGuide(ReadFileBytes("docs/scripting.md"));
+    ASSERT_FALSE(scripts.empty()) << "the guide shows at least one complete script";
+    TempDir dir;
+    for (std::size_t i = 0; i < scripts.size(); ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "complete script " << i + 1 << " of the guide");
+        const std::string path = dir.File("guide_" + std::to_string(i + 1) + ".lua");
+        WriteFileBytes(path, scripts[i]);
+        ExpectPassesWithGuarantees(path, 2);
     }
 }
