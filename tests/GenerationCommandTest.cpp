@@ -387,6 +387,8 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
         InstalledGenerator generator(std::string(VELLMORA_SOURCE_DIR) + "/lua/generator.lua");
         DisplayRecorder recorder(frame);
         ModalDialogRecorder boxes([](wxDialog*) { return wxID_OK; });
+        // The generator names the level but leaves its author to the user.
+        frame->GetAuthorCtrl()->SetValue("a designer");
 
         ClickButton(frame, c.command.id);
 
@@ -405,11 +407,17 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
         EXPECT_NE(records.find("!5,"), std::string::npos);
         EXPECT_NE(records.find("!1^"), std::string::npos);
         EXPECT_NE(records.find("!0,"), std::string::npos);
-        // The ground is solid along the bottom row.
-        for (int column = kFirstInteriorColumn; column <= kLastInteriorColumn; ++column)
-            EXPECT_EQ(frame->GetLevelMap()->GetTile(column, kLastInteriorRow), kBorderCell) << column;
+        // The map holds the tiles that the Data field shows.
+        for (int index = 0; index < kInteriorCellCount; ++index)
+        {
+            const int rows = kLastInteriorRow - kFirstInteriorRow + 1;
+            EXPECT_EQ(kTileAlphabet[frame->GetLevelMap()->GetTile(kFirstInteriorColumn + index / rows,
+                                                                  kFirstInteriorRow + index % rows)],
+                      data[index])
+                << index;
+        }
         EXPECT_NE(frame->GetNameCtrl()->GetValue(), "empty map");
-        EXPECT_EQ(frame->GetAuthorCtrl()->GetValue(), "generator.lua");
+        EXPECT_EQ(frame->GetAuthorCtrl()->GetValue(), "a designer");
     }
 }
 
