@@ -388,7 +388,8 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
         InstalledGenerator generator(std::string(VELLMORA_SOURCE_DIR) + "/lua/generator.lua");
         DisplayRecorder recorder(frame);
         ModalDialogRecorder boxes([](wxDialog*) { return wxID_OK; });
-        frame->GetAuthorCtrl()->SetValue("my name");
+        // The generator names the level but leaves its author to the user.
+        frame->GetAuthorCtrl()->SetValue("a designer");
 
         ClickButton(frame, c.command.id);
 
@@ -407,8 +408,16 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
         EXPECT_NE(records.find("!1^"), std::string::npos);
         EXPECT_NE(records.find("!0,"), std::string::npos);
         EXPECT_TRUE(frame->GetNameCtrl()->GetValue().Contains("(seed ")) << frame->GetNameCtrl()->GetValue();
-        // The script leaves the author to the user.
-        EXPECT_EQ(frame->GetAuthorCtrl()->GetValue(), "my name");
+        // The map holds the tiles that the Data field shows.
+        for (int index = 0; index < kInteriorCellCount; ++index)
+        {
+            const int rows = kLastInteriorRow - kFirstInteriorRow + 1;
+            EXPECT_EQ(kTileAlphabet[frame->GetLevelMap()->GetTile(kFirstInteriorColumn + index / rows,
+                                                                  kFirstInteriorRow + index % rows)],
+                      data[index])
+                << index;
+        }
+        EXPECT_EQ(frame->GetAuthorCtrl()->GetValue(), "a designer");
     }
 }
 
