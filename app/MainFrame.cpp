@@ -140,9 +140,8 @@ void MainFrame::ReportMissingFiles()
 
 bool MainFrame::RenderMap()
 {
+    // The renderer clears the bitmap itself.
     wxMemoryDC dc(m_bmpMap);
-    dc.SetBackground(wxBrush(wxColour(kBackgroundRed, kBackgroundGreen, kBackgroundBlue), wxBRUSHSTYLE_SOLID));
-    dc.Clear();
     return m_Renderer.Render(m_LevelMap, dc);
 }
 
