@@ -12,7 +12,7 @@ namespace
 {
 // The page holds this many cells across and down: enough for every tile
 // under a few dozen distinct texts. When it is full it starts afresh.
-constexpr int kPageColumns = 32;
+constexpr int kPageColumns = 64;
 constexpr int kPageRows = 32;
 constexpr int kPageCells = kPageColumns * kPageRows;
 constexpr int kLatin1Characters = 256;
