@@ -155,8 +155,12 @@ bool MainFrame::ApplyLevelData(const char* levelData)
     // be seen. Painting now shows every level before the script goes on.
     m_pPreview->Refresh();
     m_pPreview->Update();
-    // Text that is not valid UTF-8 decodes to the empty string.
-    m_pTxtData->ChangeValue(wxString(levelData, wxConvUTF8));
+    // Text that is not valid UTF-8 decodes to the empty string. Setting the
+    // field lays its text out and repaints it, which a field that already
+    // shows the string can do without.
+    const wxString data(levelData, wxConvUTF8);
+    if (m_pTxtData->GetValue() != data)
+        m_pTxtData->ChangeValue(data);
     return wxSafeYield(nullptr, false);
 }
 
