@@ -161,7 +161,20 @@ bool MainFrame::ApplyLevelData(const char* levelData)
     const wxString data(levelData, wxConvUTF8);
     if (m_pTxtData->GetValue() != data)
         m_pTxtData->ChangeValue(data);
-    return wxSafeYield(nullptr, false);
+    // During a live view every window is disabled already, as a safe yield
+    // would disable it.
+    return m_pLiveViewDisabler ? wxYield() : wxSafeYield(nullptr, false);
+}
+
+void MainFrame::BeginLiveView()
+{
+    if (!m_pLiveViewDisabler)
+        m_pLiveViewDisabler = std::make_unique<wxWindowDisabler>(static_cast<wxWindow*>(nullptr));
+}
+
+void MainFrame::EndLiveView()
+{
+    m_pLiveViewDisabler.reset();
 }
 
 void MainFrame::SetOverlayText(const char* text)
@@ -268,7 +281,10 @@ void MainFrame::RunGeneratorScript(bool slowly)
     }
     if (slowly)
         host.SetFeedbackSpeed(1);
-    if (!host.Run(this))
+    BeginLiveView();
+    const bool ran = host.Run(this);
+    EndLiveView();
+    if (!ran)
         ShowGeneratorError("Error running the generator: ", host);
 }
 

@@ -1,6 +1,6 @@
 // What showing one level costs in the real window, end to end: parse,
-// render, paint, the Data field and the safe yield, as every level that a
-// script yields goes through them.
+// render, paint, the Data field and the yield, as every level that a
+// generation command's script yields goes through them.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +32,8 @@ void ApplyAlternatingLevels(benchmark::State& state, const std::string& overlay)
         frame->SetOverlayText(overlay.c_str());
     const std::string levels[] = {FullLevelData(kObjects), ChangedLevelData(kObjects)};
     int next = 0;
+    // As a generation command shows its script's levels.
+    frame->BeginLiveView();
     for (auto _ : state)
     {
         if (!frame->ApplyLevelData(levels[next].c_str()))
@@ -41,6 +43,7 @@ void ApplyAlternatingLevels(benchmark::State& state, const std::string& overlay)
         }
         next = 1 - next;
     }
+    frame->EndLiveView();
     frame->Destroy();
     DrainEvents();
 }
