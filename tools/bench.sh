@@ -10,5 +10,5 @@ bash tools/install-deps.sh
 bash tools/build.sh --target vellmora_bench
 out="${BENCH_OUT:-build/bench.json}"
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/vellmora_bench \
-  --benchmark_repetitions=3 --benchmark_out="$out" --benchmark_out_format=json "$@"
+  --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true --benchmark_out="$out" --benchmark_out_format=json "$@"
 python3 tools/bench_ratios.py "$out"
