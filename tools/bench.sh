@@ -11,4 +11,8 @@ bash tools/build.sh --target vellmora_bench
 out="${BENCH_OUT:-build/bench.json}"
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/vellmora_bench \
   --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true --benchmark_out="$out" --benchmark_out_format=json "$@"
-python3 tools/bench_ratios.py "$out"
+if command -v python3 > /dev/null; then
+  python3 tools/bench_ratios.py "$out"
+else
+  echo "python3 is not installed: the ratios were not printed; the results are in $out"
+fi
