@@ -189,16 +189,18 @@ bool MapRenderer::DrawCellWithText(wxDC& target, wxMemoryDC& atlas, wxMemoryDC& 
 }
 
 // The steps themselves, for a cell that something has drawn into or whose
-// text reaches out of it. The text goes straight to the graphics context,
-// which is what the device context would do with it after measuring it
-// once more for its bounding box.
+// text reaches out of it. A one-line text goes straight to the graphics
+// context, which is what the device context would do with it after
+// measuring it once more for its bounding box; the device context breaks a
+// text with line feeds into lines of its own.
 bool MapRenderer::DrawTileAndText(wxDC& target, wxMemoryDC& atlas, int value, const wxString& text,
                                   const GlyphRun& run, int x, int y, TouchedCells& touched) const
 {
     if (value < kEmptyCell && !BlitTile(target, x, y, atlas, value, true))
         return false;
     const wxPoint origin = CentredOrigin(x, y, run.extent);
-    if (wxGraphicsContext* context = target.GetGraphicsContext())
+    wxGraphicsContext* const context = target.GetGraphicsContext();
+    if (context && text.find('\n') == wxString::npos)
         context->DrawText(text, origin.x, origin.y);
     else
         target.DrawText(text, origin);

@@ -569,13 +569,13 @@ wxImage DrawnStraightforwardly(const MapRenderer& renderer, const LevelMap& map,
     return plain.ConvertToImage();
 }
 
-// Every character from the blank up, Latin-1 included, one per interior
-// cell starting at first.
+// Every character but NUL (which ends the text), control characters and
+// Latin-1 included, one per interior cell starting at first.
 std::string EveryCharacter(int first)
 {
     std::string text;
     for (int i = 0; i < kInteriorCellCount; ++i)
-        text += static_cast<char>(0x20 + (first + i) % (0x100 - 0x20));
+        text += static_cast<char>(1 + (first + i) % 0xFF);
     return text;
 }
 } // namespace
