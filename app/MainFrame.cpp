@@ -141,9 +141,8 @@ void MainFrame::ReportMissingFiles()
 
 bool MainFrame::RenderMap()
 {
+    // The renderer clears the bitmap itself.
     wxMemoryDC dc(m_bmpMap);
-    dc.SetBackground(wxBrush(wxColour(kBackgroundRed, kBackgroundGreen, kBackgroundBlue), wxBRUSHSTYLE_SOLID));
-    dc.Clear();
     return m_Renderer.Render(m_LevelMap, dc);
 }
 
@@ -157,9 +156,26 @@ bool MainFrame::ApplyLevelData(const char* levelData)
     // be seen. Painting now shows every level before the script goes on.
     m_pPreview->Refresh();
     m_pPreview->Update();
-    // Text that is not valid UTF-8 decodes to the empty string.
-    m_pTxtData->ChangeValue(wxString(levelData, wxConvUTF8));
-    return wxSafeYield(nullptr, false);
+    // Text that is not valid UTF-8 decodes to the empty string. Setting the
+    // field lays its text out and repaints it, which a field that already
+    // shows the string can do without.
+    const wxString data(levelData, wxConvUTF8);
+    if (m_pTxtData->GetValue() != data)
+        m_pTxtData->ChangeValue(data);
+    // During a live view every window is disabled already, as a safe yield
+    // would disable it.
+    return m_pLiveViewDisabler ? wxYield() : wxSafeYield(nullptr, false);
+}
+
+void MainFrame::BeginLiveView()
+{
+    if (!m_pLiveViewDisabler)
+        m_pLiveViewDisabler = std::make_unique<wxWindowDisabler>(static_cast<wxWindow*>(nullptr));
+}
+
+void MainFrame::EndLiveView()
+{
+    m_pLiveViewDisabler.reset();
 }
 
 void MainFrame::SetOverlayText(const char* text)
@@ -267,7 +283,10 @@ void MainFrame::RunGeneratorScript(bool slowly)
     }
     if (slowly)
         host.SetFeedbackSpeed(1);
-    if (!host.Run(this))
+    BeginLiveView();
+    const bool ran = host.Run(this);
+    EndLiveView();
+    if (!ran)
         ShowGeneratorError("Error running the generator: ", host);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/bitmap.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include "level/LevelMap.h"
 #include "render/MapRenderer.h"
@@ -41,9 +44,18 @@ public:
 
     // Shows one level data string: parses it into the model, redraws the
     // map bitmap and paints it on the screen, puts the string into the Data
-    // field, then lets pending events run. Returns what the safe yield
-    // returned.
+    // field, then lets pending events run with every window disabled, as
+    // a safe yield does. Returns whether they could run.
     bool ApplyLevelData(const char* levelData) override;
+
+    // While a script shows levels one after another, every window stays
+    // disabled from BeginLiveView to EndLiveView instead of only during each
+    // level's yield: input is dropped all the same, since events run only
+    // in those yields, but disabling and enabling the window repaints all of
+    // it, which costs several times the rest of showing a level. The
+    // generation commands wrap their scripts' runs in these.
+    void BeginLiveView();
+    void EndLiveView();
 
     void SetOverlayText(const char* text) override;
     void SetLevelName(const char* text) override;
@@ -109,6 +121,8 @@ private:
     // arrives then must not start a second, nested command.
     bool m_Generating = false;
     bool m_DestroyAfterGeneration = false;
+    // Set during a live view.
+    std::unique_ptr<wxWindowDisabler> m_pLiveViewDisabler;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 // What supervising a script costs: the same busy Lua loop run bare and with
-// the watchdog's count hook installed, as the script host installs it.
+// the watchdog's count hook installed, as the script host installs it, on
+// the real clock.
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
@@ -31,16 +32,19 @@ void RunBusyLoop(benchmark::State& state, bool supervised)
     lua_close(L);
 }
 
-void BM_BusyLoopBare(benchmark::State& state)
+void RunBare(benchmark::State& state)
 {
     RunBusyLoop(state, false);
 }
 
-void BM_BusyLoopSupervised(benchmark::State& state)
+void RunSupervised(benchmark::State& state)
 {
     RunBusyLoop(state, true);
 }
-} // namespace
 
-BENCHMARK(BM_BusyLoopBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BusyLoopSupervised)->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("Watchdog/Bare", RunBare)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Watchdog/Supervised", RunSupervised)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+} // namespace

@@ -5,8 +5,6 @@
 #include "script/ScriptClock.h"
 #include "script/ScriptDisplay.h"
 
-wxStopWatch g_scriptStopwatch;
-
 namespace
 {
 // The registry key under which an interpreter keeps its watchdog: the

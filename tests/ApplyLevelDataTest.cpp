@@ -73,3 +73,39 @@ TEST(ApplyLevelData, EmptyStringKeepsTheGridButRedrawsAndEmptiesTheDataField)
     EXPECT_TRUE(frame->GetLevelMap()->GetObjects().empty());
     EXPECT_TRUE(CellHasInk(ShownPreview(frame), 2, 1));
 }
+
+// A level's yield runs events with every window disabled. Outside a live
+// view the window is enabled again when the level has been shown; during
+// one it stays disabled until the live view ends.
+TEST(ApplyLevelData, WindowStaysDisabledBetweenLevelsOnlyDuringALiveView)
+{
+    ShownFrame shown;
+    MainFrame* frame = shown.frame;
+    bool enabledWhileEventsRan = true;
+    frame->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) {
+        enabledWhileEventsRan = frame->IsEnabled();
+        event.Skip();
+    });
+    const struct Case
+    {
+        const char* name;
+        bool liveView;
+    } cases[] = {{"alone", false}, {"in a live view", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.liveView)
+            frame->BeginLiveView();
+        for (int solidCells : {2, 3})
+        {
+            enabledWhileEventsRan = true;
+            const std::string level = LevelWithSolidCells(solidCells);
+            EXPECT_TRUE(frame->ApplyLevelData(level.c_str()));
+            EXPECT_FALSE(enabledWhileEventsRan);
+            EXPECT_EQ(frame->IsEnabled(), !c.liveView);
+            EXPECT_EQ(DataField(frame)->GetValue(), level);
+        }
+        frame->EndLiveView();
+        EXPECT_TRUE(frame->IsEnabled());
+    }
+}

@@ -541,3 +541,119 @@ TEST_F(MapCompositor, FullLevelMatchesStraightforwardDrawing)
         EXPECT_EQ(different, 0);
     }
 }
+
+namespace
+{
+// The number of pixels where two pictures differ, reporting the first few.
+int CountDifferences(const wxImage& shown, const wxImage& expected)
+{
+    int different = 0;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x)
+            if (Pixel(shown, x, y) != Pixel(expected, x, y) && ++different <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y;
+    return different;
+}
+
+wxImage DrawnStraightforwardly(const MapRenderer& renderer, const LevelMap& map,
+                               const std::function<void(wxDC&)>& prepare)
+{
+    wxBitmap plain(kMapWidth, kMapHeight, 24);
+    {
+        wxMemoryDC dc(plain);
+        dc.SetBackground(wxBrush(kBackground));
+        dc.Clear();
+        prepare(dc);
+        DrawStraightforwardly(renderer, map, dc);
+    }
+    return plain.ConvertToImage();
+}
+
+// Every character but NUL (which ends the text), control characters and
+// Latin-1 included, one per interior cell starting at first.
+std::string EveryCharacter(int first)
+{
+    std::string text;
+    for (int i = 0; i < kInteriorCellCount; ++i)
+        text += static_cast<char>(1 + (first + i) % 0xFF);
+    return text;
+}
+} // namespace
+
+// The compositor copies cells it has finished before from a cache instead
+// of drawing their tiles and texts step by step. Each model here is drawn
+// by one renderer twice (the cache cold, then warm) and must come out
+// exactly as the plain drawing does: where objects lie under tiles, where
+// texts reach past their cells, for every tile under every kind of text,
+// and after the cache has filled up and started afresh.
+TEST_F(MapCompositor, CachedCellsMatchStraightforwardDrawing)
+{
+    const auto everyTile = [](int column, int row) { return (column * 7 + row * 3) % 34; };
+    const auto defaultText = [](wxDC&) {};
+    struct Case
+    {
+        const char* name;
+        std::function<int(int, int)> tile; // null: the map as created
+        std::string overlay;               // empty: no overlay set
+        bool objects;
+        std::function<void(wxDC&)> prepare;
+    };
+    const Case cases[] = {
+        {"initial map", nullptr, "", false, defaultText},
+        {"full level without overlay", everyTile, "", true, defaultText},
+        {"blank overlay", everyTile, std::string(kInteriorCellCount, ' '), true, defaultText},
+        {"every character over every tile", everyTile, EveryCharacter(0), true, defaultText},
+        // Different pairs of tile and text again: together with the case
+        // above, more cells than the cache holds.
+        {"every character, shifted", everyTile, EveryCharacter(97), true, defaultText},
+        {"objects under tiles and texts", [](int c, int r) { return (c + r) % 2 ? 8 : kEmptyCell; },
+         std::string(kInteriorCellCount, 'M'), true, defaultText},
+        {"wide letters reach past their cells, narrow ones stay",
+         [](int c, int r) { return (c * r) % 3 ? 32 : (c % 2 ? 13 : kEmptyCell); }, "WiMl@.|W#\xC6\xE6j", true,
+         [](wxDC& dc) { dc.SetFont(wxFont(wxFontInfo(17))); }},
+        {"large bold texts cover their neighbours", everyTile, "Wg", true,
+         [](wxDC& dc) { dc.SetFont(wxFont(wxFontInfo(40).Bold())); }},
+        {"coloured underlined texts", everyTile, "ab\xE9_g", false,
+         [](wxDC& dc) {
+             dc.SetFont(wxFont(wxFontInfo(11).Underlined()));
+             dc.SetTextForeground(wxColour(200, 30, 30));
+         }},
+    };
+
+    // Records whose sprites straddle cell boundaries: a start, a gem and a
+    // switch with its gate bar.
+    const std::string records = "5,60,490!0,250,130!9,300,200,1,0,4,5,0,1,1";
+    std::vector<std::string> log;
+    // One renderer for all the cases, so that each starts from the cache
+    // the previous ones left.
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LevelMap model;
+        if (c.tile)
+            model.ParseLevelData((LevelData(c.tile) + (c.objects ? records : "")).c_str());
+        if (!c.overlay.empty())
+        {
+            std::string repeated;
+            while (repeated.size() < static_cast<size_t>(kInteriorCellCount))
+                repeated += c.overlay;
+            model.SetOverlayText(repeated.c_str());
+        }
+        if (c.objects)
+        {
+            // Blocks under tiles with texts over them.
+            LevelMapTestAccess::AddObject(model, std::make_unique<BlockObject>("red", &log, 0, kSheetSolidX, 3, 3));
+            LevelMapTestAccess::AddObject(model,
+                                          std::make_unique<BlockObject>("half", &log, 1, kSheetHalfX, 10, 7));
+            LevelMapTestAccess::AddObject(model, std::make_unique<BlockObject>("green", &log, 1, kSheetSolidX, 20, 15));
+        }
+        const wxImage expected = DrawnStraightforwardly(renderer, model, c.prepare);
+        for (const char* pass : {"cold cache", "warm cache"})
+        {
+            SCOPED_TRACE(pass);
+            const Rendered rendered = Render(renderer, model, c.prepare);
+            EXPECT_TRUE(rendered.result);
+            EXPECT_EQ(CountDifferences(rendered.image, expected), 0);
+        }
+    }
+}
