@@ -29,9 +29,9 @@ local OPEN_SHARE = 0.42          -- the drunkards stop when this much is dug
 local STEPS_PER_DRUNKARD = { 40, 120 }
 local SIDEWAYS_CHANCE = 0.7      -- the rest are steps up or down
 local MOST_STEPS_UPRIGHT = 2     -- steps straight up or down in a row
-local STEPS_PER_FRAME = 40       -- how many steps a frame of a slow run shows
+local STEPS_PER_FRAME = 30       -- how many steps a frame of a slow run shows
 local GEMS, SLIMES, BATS = 8, 3, 3
-local FRAME_SECONDS = 0.1
+local FRAME_SECONDS = 0.08
 
 -- Random numbers of our own, so that a seed gives the same cave everywhere.
 local function newRandom(seed)
