@@ -135,7 +135,6 @@ local function walkDrunkards(level)
   end
   local trail = {}
   local column, row = math.floor(COLUMNS / 2) + 1, math.floor(ROWS / 2) + 1
-  level.origin = { column, row }
   dig(level, column, row)
   local drunkard, steps, upright = 0, random(STEPS_PER_DRUNKARD[1], STEPS_PER_DRUNKARD[2]), 0
   while level.dug < OPEN_SHARE * COLUMNS * ROWS do
@@ -214,10 +213,10 @@ end
 -- Stage 3: the movement model. The player fills one cell and stands in an
 -- open cell above one that is not open. It walks one cell sideways, or jumps
 -- up through at most JUMP_HEIGHT open cells and then at most JUMP_REACH
--- sideways; then it falls until it stands. From the standing cell nearest
--- the first drunkard's origin, the search finds every standing cell the
--- player reaches and every cell it passes through, and how many moves each
--- standing cell takes to get to. The overlay shows those move counts.
+-- sideways; then it falls until it stands. From the start, the search finds
+-- every standing cell the player reaches and every cell it passes through,
+-- and how many moves each standing cell takes to get to. The overlay shows
+-- those move counts.
 --------------------------------------------------------------------------------
 local function explore(level)
   local reached, touched, queue = {}, {}, {}
@@ -261,17 +260,28 @@ local function explore(level)
   return reached, touched, queue
 end
 
+-- Some corners of a drunkard's cave can be out of the player's reach, and
+-- a start in one of them would make a small level. So a few standing cells
+-- are tried as the start, and the one from which the player gets to the
+-- most places wins.
+local STARTS_TRIED = 8
+
 local function findReach(level)
-  -- The start: the standing cell closest to the origin, counting columns
-  -- and rows; the origin was dug, so there is one below it at least.
-  local best
+  local floors = {}
   eachCell(function(column, row)
-    local distance = math.abs(column - level.origin[1]) + math.abs(row - level.origin[2])
-    if standsAt(level, column, row) and (not best or distance < best) then
-      best, level.start = distance, { column, row }
+    if standsAt(level, column, row) then
+      floors[#floors + 1] = { column, row }
     end
   end)
-  level.reached, level.touched, level.stands = explore(level)
+  local best
+  for _ = 1, STARTS_TRIED do
+    level.start = floors[level.random(1, #floors)]
+    local reached, touched, stands = explore(level)
+    if not best or #stands > #best.stands then
+      best = { start = level.start, reached = reached, touched = touched, stands = stands }
+    end
+  end
+  level.start, level.reached, level.touched, level.stands = best.start, best.reached, best.touched, best.stands
   show(level, function(column, row)
     local moves = level.reached[column * 100 + row]
     return moves and tostring(moves % 10) or (level.touched[column * 100 + row] and ".")
