@@ -9,9 +9,10 @@ map is open.
 These drunkards stagger like the player moves: mostly sideways, a step up or
 down now and then, and never more than two steps straight up or down in a
 row; their tunnels are two cells high. A cave dug that way is one the player
-can mostly get around in (the movement model below), and a reachability
-search then puts the start, the exit and the treasure where the player can
-get to them.
+can mostly get around in (the movement model below); where they dig out a
+hall too tall to climb, a lattice of ledges goes in. A reachability search
+then picks the start from which the player gets furthest, and puts the exit
+and the treasure where the player can get to them.
 
 The file is written as a pipeline: a level table goes through a list of
 stages, one after another, and each stage says in the overlay what it
