@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <wx/app.h>
 
 #include "app/GeneratorApp.h"
+#include "app/ScriptChecker.h"
 
 wxIMPLEMENT_APP_NO_MAIN(GeneratorApp);
 
@@ -24,6 +26,9 @@ bool HasDisplay()
 
 int main(int argc, char** argv)
 {
+    // Checking a script needs neither a window nor a display.
+    if (argc >= 2 && std::strcmp(argv[1], "--check") == 0)
+        return RunScriptCheck(argc, argv);
     if (!HasDisplay())
     {
         std::fputs(kNoDisplayHelp, stderr);

@@ -167,6 +167,13 @@ int SetFeedbackSpeedGlobal(lua_State* L)
     return 0;
 }
 
+int SetNoPacingGlobal(lua_State* L)
+{
+    lua_pushboolean(L, 1);
+    lua_setglobal(L, "NO_PACING");
+    return 0;
+}
+
 // Lua 5.1's io library gives each standard stream a file handle whose
 // closing function it sets only after creating the handle. If memory runs
 // out in between, a handle for stdout or stderr is left with fclose as its
@@ -296,11 +303,21 @@ bool ScriptHost::Load(const char* path, ScriptDisplay* display)
 
 void ScriptHost::SetFeedbackSpeed(int speed)
 {
+    PrepareRun(SetFeedbackSpeedGlobal, &speed);
+}
+
+void ScriptHost::SetNoPacing()
+{
+    PrepareRun(SetNoPacingGlobal, nullptr);
+}
+
+// The run that follows is what step prepares, so a failure of it is
+// reported as the run's.
+void ScriptHost::PrepareRun(int (*step)(lua_State*), void* context)
+{
     if (!m_pWorkerThread || m_RunRefused)
         return;
-    // The run that follows is what this prepares, so a failure here is
-    // reported as the run's.
-    const int status = lua_cpcall(m_pMainState, SetFeedbackSpeedGlobal, &speed);
+    const int status = lua_cpcall(m_pMainState, step, context);
     if (status != 0)
         m_RunRefused = !CheckRunStatus(m_pMainState, status);
 }
@@ -327,6 +344,7 @@ bool ScriptHost::Run(ScriptDisplay* display)
     int status = lua_resume(m_pWorkerThread, 0);
     while (status == LUA_YIELD)
     {
+        ++m_Yields;
         m_Watchdog.Restart();
         ApplyTopIfString(display);
         lua_settop(m_pWorkerThread, 0);

@@ -36,16 +36,25 @@ public:
     // Sets the script's global FEEDBACK_SPEED.
     void SetFeedbackSpeed(int speed);
 
+    // Sets the script's global NO_PACING to true: scripts that wait between
+    // the stages of a slow run, for the eye, then skip the waits. For
+    // checks and measurements, which want the levels, not the show.
+    void SetNoPacing();
+
     // Runs the script's generate function to its end, showing every string it
     // yields or returns through display's ApplyLevelData. false on an error
     // or a watchdog abort, with the reason in the error text.
     bool Run(ScriptDisplay* display);
+
+    // How often generate yielded in the last run, with or without a level.
+    int GetYieldCount() const { return m_Yields; }
 
     // The reason for the last failure; empty when nothing has failed.
     const wchar_t* GetErrorText() const { return m_pErrorText.c_str(); }
 
 private:
     void Create(ScriptAllocator& allocator);
+    void PrepareRun(int (*step)(lua_State*), void* context);
     void SetError(const char* prefix, const char* message);
     bool CheckLoadStatus(lua_State* L, int status);
     bool CheckRunStatus(lua_State* L, int status);
@@ -64,6 +73,7 @@ private:
     std::wstring m_pErrorText;
     // Set when a step between Load and Run failed: Run then reports that.
     bool m_RunRefused = false;
+    int m_Yields = 0;
     // The destructor closes the interpreter before any member goes.
     std::unique_ptr<ScriptAllocator> m_pOwnAllocator;
     // The allocator the interpreter uses: the host's own or one handed in.

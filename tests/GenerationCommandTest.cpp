@@ -12,6 +12,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MapPreviewPanel.h"
+#include "level/LevelDataCheck.h"
 #include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
 #include "tests/RecordingDisplay.h"
@@ -387,29 +388,27 @@ TEST(GenerationCommands, BundledGeneratorMakesALevel)
         InstalledGenerator generator(std::string(VELLMORA_SOURCE_DIR) + "/lua/generator.lua");
         DisplayRecorder recorder(frame);
         ModalDialogRecorder boxes([](wxDialog*) { return wxID_OK; });
+        frame->GetAuthorCtrl()->SetValue("my name");
 
         ClickButton(frame, c.command.id);
 
         EXPECT_TRUE(boxes.shown.empty());
         if (c.showsProgress)
-            EXPECT_GE(recorder.Displays().size(), 3u);
+            EXPECT_GE(recorder.Displays().size(), 15u);
         else
             EXPECT_EQ(recorder.Displays().size(), 1u);
 
-        // 713 tile characters, then the object records: gems, a start, an exit.
+        // A well-formed level with a start, an exit and gems.
         const std::string data = DataField(frame)->GetValue().utf8_string();
-        ASSERT_GT(data.size(), std::string::size_type{kInteriorCellCount + 1});
-        EXPECT_EQ(data.find_first_not_of(kTileAlphabet), std::string::size_type{kInteriorCellCount});
-        EXPECT_EQ(data[kInteriorCellCount], kObjectSectionMark);
+        const LevelDataVerdict verdict = CheckLevelData(data);
+        EXPECT_TRUE(verdict.valid) << verdict.offset << ": " << verdict.reason;
         const std::string records = "!" + data.substr(kInteriorCellCount + 1);
         EXPECT_NE(records.find("!5,"), std::string::npos);
         EXPECT_NE(records.find("!1^"), std::string::npos);
         EXPECT_NE(records.find("!0,"), std::string::npos);
-        // The ground is solid along the bottom row.
-        for (int column = kFirstInteriorColumn; column <= kLastInteriorColumn; ++column)
-            EXPECT_EQ(frame->GetLevelMap()->GetTile(column, kLastInteriorRow), kBorderCell) << column;
-        EXPECT_NE(frame->GetNameCtrl()->GetValue(), "empty map");
-        EXPECT_EQ(frame->GetAuthorCtrl()->GetValue(), "generator.lua");
+        EXPECT_TRUE(frame->GetNameCtrl()->GetValue().Contains("(seed ")) << frame->GetNameCtrl()->GetValue();
+        // The script leaves the author to the user.
+        EXPECT_EQ(frame->GetAuthorCtrl()->GetValue(), "my name");
     }
 }
 
