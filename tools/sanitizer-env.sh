@@ -1,4 +1,4 @@
-# Sourced by tools/test.sh: what the sanitizer build runs
+# Sourced by tools/test.sh and fuzz/run.sh: what the sanitizer builds run
 # with. Any report fails the run; tests/lsan.supp names the toolkit's caches
 # that LeakSanitizer is not to report.
 sanitizer_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
