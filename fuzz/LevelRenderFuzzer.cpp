@@ -1,8 +1,10 @@
 // Feeds a level data string to the parser and renders the result into a
 // map-sized bitmap, as the main window does with what a script yields. The
 // input up to its first NUL is the level data; the bytes after that NUL, if
-// there is one, become the overlay text. Rendering needs a display: run it
-// under xvfb-run (fuzz/run.sh does).
+// there is one, become the overlay text. A string that the strict level
+// check accepts must also be read in full by the parser. Rendering needs a
+// display: run it under xvfb-run (fuzz/run.sh does).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include <wx/debug.h>
 #include <wx/filefn.h>
 
+#include "level/LevelDataCheck.h"
+#include "level/LevelDataFormat.h"
 #include "level/LevelGeometry.h"
 #include "level/LevelMap.h"
 #include "render/MapRenderer.h"
@@ -34,7 +38,7 @@ struct RenderSetup
 
 RenderSetup* g_setup = nullptr;
 
-[[noreturn]] void Fail(const char* what)
+[[noreturn]] void SetUpFailed(const char* what)
 {
     std::fprintf(stderr, "level fuzzer: %s\n", what);
     std::exit(EXIT_FAILURE);
@@ -51,6 +55,34 @@ void AbortOnAssert(const wxString& file, int line, const wxString& function, con
     std::abort();
 }
 
+[[noreturn]] void Fault(const char* what)
+{
+    std::fprintf(stderr, "level fuzzer: %s\n", what);
+    std::abort();
+}
+
+// The strict check and the parser read the same format: what the check
+// accepts, the parser reads tile by tile, with one object per record.
+void CheckAgreesWithParser(const std::string& levelData, const LevelMap& map)
+{
+    const LevelDataVerdict verdict = CheckLevelData(levelData);
+    if (!verdict.valid)
+    {
+        if (verdict.offset > levelData.size())
+            Fault("the check names a fault beyond the string's end");
+        return;
+    }
+    std::size_t tile = 0;
+    for (int column = kFirstInteriorColumn; column <= kLastInteriorColumn; ++column)
+        for (int row = kFirstInteriorRow; row <= kLastInteriorRow; ++row, ++tile)
+            if (map.GetTile(column, row) != std::strchr(kTileAlphabet, levelData[tile]) - kTileAlphabet)
+                Fault("a tile of a well-formed string was read wrong");
+    const auto section = levelData.begin() + kInteriorCellCount + 1;
+    const std::size_t records = section == levelData.end() ? 0 : 1 + std::count(section, levelData.end(), kRecordSeparator);
+    if (map.GetObjects().size() != records)
+        Fault("a record of a well-formed string made no object");
+}
+
 void StartToolkit()
 {
     // The toolkit may take its own options out of the arguments it gets, so
@@ -61,7 +93,7 @@ void StartToolkit()
     static int argumentCount = 1;
     static ToolkitSession* toolkit = new ToolkitSession(argumentCount, arguments);
     if (!toolkit->IsRunning())
-        Fail("the toolkit did not start");
+        SetUpFailed("the toolkit did not start");
     wxSetAssertHandler(AbortOnAssert);
 }
 
@@ -72,11 +104,11 @@ void LoadSheets(MapRenderer& renderer)
 {
     const wxString started = wxGetCwd();
     if (!wxSetWorkingDirectory(VELLMORA_SOURCE_DIR))
-        Fail("cannot enter the source directory");
+        SetUpFailed("cannot enter the source directory");
     const bool loaded = renderer.LoadSpriteSheets();
     wxSetWorkingDirectory(started);
     if (!loaded)
-        Fail("cannot load the sprite sheets");
+        SetUpFailed("cannot load the sprite sheets");
 }
 } // namespace
 
@@ -86,7 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_setup = new RenderSetup;
     g_setup->target.Create(kMapWidth, kMapHeight, -1);
     if (!g_setup->renderer.BuildTileAtlas())
-        Fail("cannot build the tile atlas");
+        SetUpFailed("cannot build the tile atlas");
     LoadSheets(g_setup->renderer);
     return 0;
 }
@@ -102,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     map.ParseLevelData(levelData.c_str());
     if (nul != std::string::npos)
         map.SetOverlayText(input.c_str() + nul + 1);
+    CheckAgreesWithParser(levelData, map);
 
     // As the window redraws: clear to the background, then render.
     wxMemoryDC dc(g_setup->target);
