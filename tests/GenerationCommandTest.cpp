@@ -164,18 +164,19 @@ TEST(GenerationCommands, EveryYieldedLevelIsPaintedBeforeTheScriptGoesOn)
     // may paint a level a second time on its own frame clock, so a repeat
     // of the previous paint is left out.
     std::vector<int> paintedLevels;
-    preview->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    const auto recordPaint = [&](wxPaintEvent& event) {
         int solid = 0;
         while (frame->GetLevelMap()->GetTile(1, solid + 1) == kBorderCell)
             ++solid;
         if (paintedLevels.empty() || paintedLevels.back() != solid)
             paintedLevels.push_back(solid);
         event.Skip();
-    });
+    };
+    preview->Bind(wxEVT_PAINT, recordPaint);
     // What the screen shows while each level's events run, before the
     // script is resumed: the solid cells of column 1 end where they should.
     std::vector<int> shownLevels;
-    frame->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) {
+    const auto recordShown = [&](wxIdleEvent& event) {
         const wxBitmap onScreen = CaptureClientArea(preview);
         int solid = 0;
         while (solid < 23 && CellHasInk(onScreen, 1, solid + 1))
@@ -183,9 +184,14 @@ TEST(GenerationCommands, EveryYieldedLevelIsPaintedBeforeTheScriptGoesOn)
         if (shownLevels.empty() || shownLevels.back() != solid)
             shownLevels.push_back(solid);
         event.Skip();
-    });
+    };
+    frame->Bind(wxEVT_IDLE, recordShown);
 
     ClickButton(frame, ID_GENERATE_SLOWLY);
+    // The frame outlives this scope's variables and still paints while it
+    // is destroyed; the handlers must not run on them then.
+    preview->Unbind(wxEVT_PAINT, recordPaint);
+    frame->Unbind(wxEVT_IDLE, recordShown);
 
     EXPECT_EQ(paintedLevels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(shownLevels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));

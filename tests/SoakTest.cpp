@@ -29,6 +29,17 @@ long ResidentKilobytes()
     return resident * 4;
 }
 
+// AddressSanitizer holds freed memory back in its quarantine (256 MB by
+// default) to catch late uses of it, so under it resident memory grows
+// whatever the program gives back.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryIsHeldBack = true;
+#elif defined(__has_feature)
+constexpr bool kFreedMemoryIsHeldBack = __has_feature(address_sanitizer);
+#else
+constexpr bool kFreedMemoryIsHeldBack = false;
+#endif
+
 struct SoakCommand
 {
     const char* script;
@@ -85,6 +96,8 @@ TEST(Soak, FiveHundredCommandsKeepResidentMemoryFlat)
                 endKilobytes);
     RecordProperty("resident_kb_start", static_cast<int>(startKilobytes));
     RecordProperty("resident_kb_end", static_cast<int>(endKilobytes));
-    // Flat, allowing for the toolkit's own caches settling.
-    EXPECT_LT(endKilobytes - startKilobytes, 4 * 1024);
+    // Flat, allowing for the toolkit's own caches settling. Under
+    // AddressSanitizer, LeakSanitizer checks at exit that nothing was lost.
+    if (!kFreedMemoryIsHeldBack)
+        EXPECT_LT(endKilobytes - startKilobytes, 4 * 1024);
 }

@@ -3,7 +3,11 @@
 #include <cstdint>
 
 // Repeatable pseudo-random numbers, the same on every platform, so that the
-// painted sheets never change unless the drawing code does.
+// painted sheets never change unless the drawing code does. Roll once per
+// statement: the order in which a call's arguments are evaluated is up to the
+// compiler, so two rolls in one argument list paint different sheets with
+// different compilers. Rolls that look out of order in the drawings keep the
+// order in which the committed sheets were painted.
 class Dice
 {
 public:

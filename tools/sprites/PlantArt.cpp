@@ -136,7 +136,10 @@ PixelMap Flower(Dice& dice)
 
 PixelMap SingleMushroom(Dice& dice)
 {
-    return Mushroom(kMiddle, dice.Between(5, 7.5), dice.Between(6, 8), dice.Between(4.5, 6), dice);
+    const double capHeight = dice.Between(4.5, 6);
+    const double capRadius = dice.Between(6, 8);
+    const double stemHeight = dice.Between(5, 7.5);
+    return Mushroom(kMiddle, stemHeight, capRadius, capHeight, dice);
 }
 
 PixelMap Bush(Dice& dice)
@@ -183,8 +186,11 @@ PixelMap MossMound(Dice& dice)
         },
         'a');
     for (int bump = 0; bump < 3; ++bump)
-        cell.FillDisc(kMiddle + (bump - 1) * width * 0.5 + dice.Between(-1, 1), kGround - 3.5,
-                      dice.Between(1.8, 2.8), 'a');
+    {
+        const double radius = dice.Between(1.8, 2.8);
+        const double x = kMiddle + (bump - 1) * width * 0.5 + dice.Between(-1, 1);
+        cell.FillDisc(x, kGround - 3.5, radius, 'a');
+    }
     cell.Fill([](double, double y) { return y > kGround; }, PixelMap::kClear);
     Bevel(cell, 'a', 'h', 'A');
     for (int speck = 0; speck < 12; ++speck)

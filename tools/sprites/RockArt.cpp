@@ -67,8 +67,9 @@ PixelMap CrystalCluster(Dice& dice)
     for (int i = 0; i < count; ++i)
     {
         const double angle = -0.7 + 1.4 * i / (count - 1) + dice.Between(-0.12, 0.12);
-        spikes.push_back(
-            {angle, 14 - std::abs(angle) * 7 + dice.Between(-2, 1), dice.Between(1.7, 2.6)});
+        const double length = 14 - std::abs(angle) * 7 + dice.Between(-2, 1);
+        const double halfWidth = dice.Between(1.7, 2.6);
+        spikes.push_back({angle, length, halfWidth});
     }
     // The tallest stand behind the others.
     std::sort(spikes.begin(), spikes.end(),
@@ -84,11 +85,13 @@ PixelMap TallCrystal(Dice& dice)
 {
     PixelMap cell = NewCell();
     const double lean = dice.Between(-0.18, 0.18);
-    Layer(cell,
-          Crystal(Point(kMiddle, kGround), lean, dice.Between(13.5, 15), dice.Between(3.0, 3.6)));
+    const double halfWidth = dice.Between(3.0, 3.6);
+    const double length = dice.Between(13.5, 15);
+    Layer(cell, Crystal(Point(kMiddle, kGround), lean, length, halfWidth));
     const double side = dice.Flip() ? 1 : -1;
-    Layer(cell, Crystal(Point(kMiddle + side * 4.5, kGround), side * dice.Between(0.5, 0.8),
-                        dice.Between(5, 7), 1.6));
+    const double sideLength = dice.Between(5, 7);
+    const double sideLean = side * dice.Between(0.5, 0.8);
+    Layer(cell, Crystal(Point(kMiddle + side * 4.5, kGround), sideLean, sideLength, 1.6));
     return cell;
 }
 
@@ -110,12 +113,15 @@ PixelMap RockPile(Dice& dice)
 {
     PixelMap cell = NewCell();
     const double side = dice.Flip() ? 1 : -1;
-    Layer(cell, Lump(Point(kMiddle + side * 1.5, kGround - 8), dice.Between(3.2, 4.2),
-                     dice.Between(2.8, 3.4), dice));
-    Layer(cell, Lump(Point(kMiddle - side * 4, kGround - 3), dice.Between(4.5, 5.5),
-                     dice.Between(3.2, 4.2), dice));
-    Layer(cell, Lump(Point(kMiddle + side * 4.5, kGround - 2.5), dice.Between(3.5, 4.5),
-                     dice.Between(2.6, 3.4), dice));
+    const double topHeight = dice.Between(2.8, 3.4);
+    const double topWidth = dice.Between(3.2, 4.2);
+    Layer(cell, Lump(Point(kMiddle + side * 1.5, kGround - 8), topWidth, topHeight, dice));
+    const double backHeight = dice.Between(3.2, 4.2);
+    const double backWidth = dice.Between(4.5, 5.5);
+    Layer(cell, Lump(Point(kMiddle - side * 4, kGround - 3), backWidth, backHeight, dice));
+    const double frontHeight = dice.Between(2.6, 3.4);
+    const double frontWidth = dice.Between(3.5, 4.5);
+    Layer(cell, Lump(Point(kMiddle + side * 4.5, kGround - 2.5), frontWidth, frontHeight, dice));
     return cell;
 }
 
@@ -145,10 +151,16 @@ PixelMap Stalagmites(Dice& dice)
 {
     PixelMap cell = NewCell();
     const double side = dice.Flip() ? 1 : -1;
-    Layer(cell, Stalagmite(Point(kMiddle - side * 1.5, kGround), dice.Between(12.5, 15),
-                           dice.Between(4, 5), side * dice.Between(0, 1.5)));
-    Layer(cell, Stalagmite(Point(kMiddle + side * 5, kGround), dice.Between(5, 7.5),
-                           dice.Between(2.5, 3.2), side * dice.Between(0, 1)));
+    const double tallLean = side * dice.Between(0, 1.5);
+    const double tallHalfWidth = dice.Between(4, 5);
+    const double tallHeight = dice.Between(12.5, 15);
+    Layer(cell, Stalagmite(Point(kMiddle - side * 1.5, kGround), tallHeight, tallHalfWidth,
+                           tallLean));
+    const double shortLean = side * dice.Between(0, 1);
+    const double shortHalfWidth = dice.Between(2.5, 3.2);
+    const double shortHeight = dice.Between(5, 7.5);
+    Layer(cell, Stalagmite(Point(kMiddle + side * 5, kGround), shortHeight, shortHalfWidth,
+                           shortLean));
     return cell;
 }
 
@@ -182,11 +194,14 @@ PixelMap CrystalRock(Dice& dice)
     for (int i = 0; i < count; ++i)
     {
         const double angle = -0.55 + 1.1 * i / (count - 1) + dice.Between(-0.15, 0.15);
-        Layer(cell, Crystal(Point(kMiddle + angle * 5, kGround - 3), angle,
-                            dice.Between(8, 11.5) - std::abs(angle) * 3, dice.Between(1.6, 2.2)));
+        const double halfWidth = dice.Between(1.6, 2.2);
+        const double length = dice.Between(8, 11.5) - std::abs(angle) * 3;
+        Layer(cell, Crystal(Point(kMiddle + angle * 5, kGround - 3), angle, length, halfWidth));
     }
-    Layer(cell, Lump(Point(kMiddle + dice.Between(-1, 1), kGround - 2), dice.Between(7, 8.5),
-                     dice.Between(3.5, 4.5), dice));
+    const double rockHeight = dice.Between(3.5, 4.5);
+    const double rockWidth = dice.Between(7, 8.5);
+    const double rockX = kMiddle + dice.Between(-1, 1);
+    Layer(cell, Lump(Point(rockX, kGround - 2), rockWidth, rockHeight, dice));
     return cell;
 }
 
@@ -198,8 +213,9 @@ PixelMap Shards(Dice& dice)
     {
         const double x = 5 + 14.0 * i / (count - 1) + dice.Between(-0.8, 0.8);
         const double angle = (x < kMiddle ? -1 : 1) * dice.Between(0.25, 0.9);
-        Layer(cell,
-              Crystal(Point(x, kGround), angle, dice.Between(4, 7.5), dice.Between(1.1, 1.6)));
+        const double halfWidth = dice.Between(1.1, 1.6);
+        const double length = dice.Between(4, 7.5);
+        Layer(cell, Crystal(Point(x, kGround), angle, length, halfWidth));
     }
     Layer(cell, Lump(Point(kMiddle + dice.Between(-2, 2), kGround - 1), 2.6, 1.8, dice));
     return cell;
