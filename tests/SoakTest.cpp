@@ -99,5 +99,7 @@ TEST(Soak, FiveHundredCommandsKeepResidentMemoryFlat)
     // Flat, allowing for the toolkit's own caches settling. Under
     // AddressSanitizer, LeakSanitizer checks at exit that nothing was lost.
     if (!kFreedMemoryIsHeldBack)
+    {
         EXPECT_LT(endKilobytes - startKilobytes, 4 * 1024);
+    }
 }
