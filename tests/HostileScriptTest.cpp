@@ -40,11 +40,8 @@ std::string FailingGenerate(const std::string& body)
     return "function generate()\n" + body + "\nend\n";
 }
 
-const char kRuntime[] = "Error running the generator: Runtime error:\n";
-
 std::vector<Case> HostileCases()
 {
-    const std::string traceback = "\nstack traceback:\n\t\\[C\\]: in function 'error'";
     return {
         // Error values of every type, raised in generate.
         {"nil", FailingGenerate("error(nil)"), "^Error running the generator: Runtime error:\nnil\nstack traceback:"},
