@@ -73,13 +73,12 @@ wxRect BoundsOfNonBlack(const wxImage& image)
     return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
 }
 
-// Where a text of this extent starts so that it is centred on a cell whose
-// top-left corner is cell.
-wxPoint CentredOrigin(const wxPoint& cell, const wxSize& extent)
+} // namespace
+
+wxPoint CentredTextOrigin(const wxPoint& cell, const wxSize& extent)
 {
     return wxPoint(cell.x + kCellSize / 2 - extent.x / 2, cell.y + kCellSize / 2 - extent.y / 2);
 }
-} // namespace
 
 bool GlyphRun::StaysInCell() const
 {
@@ -150,7 +149,7 @@ GlyphRun CellImageCache::MeasureInk(wxDC& target, const wxString& text) const
         return run;
     run.bounded = ink.GetLeft() > 0 && ink.GetTop() > 0 && ink.GetRight() < image.GetWidth() - 1
                   && ink.GetBottom() < image.GetHeight() - 1;
-    const wxPoint origin = CentredOrigin(wxPoint(0, 0), run.extent);
+    const wxPoint origin = CentredTextOrigin(wxPoint(0, 0), run.extent);
     run.ink = ink;
     run.ink.Offset(origin.x - margin, origin.y - margin);
     return run;
@@ -226,7 +225,7 @@ int CellImageCache::AddCell(wxMemoryDC& page, wxMemoryDC& atlas, int value, cons
     if (m_textColour.IsOk())
         page.SetTextForeground(m_textColour);
     page.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    page.DrawText(text, CentredOrigin(cell, run.extent));
+    page.DrawText(text, CentredTextOrigin(cell, run.extent));
     Remember(value, text, slot);
     return slot;
 }

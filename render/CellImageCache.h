@@ -14,6 +14,10 @@
 class wxDC;
 class wxMemoryDC;
 
+// Where a text of this extent starts so that it is centred on the cell
+// whose top-left corner is cell.
+wxPoint CentredTextOrigin(const wxPoint& cell, const wxSize& extent);
+
 // What drawing one overlay text leaves behind, measured once per text.
 struct GlyphRun
 {

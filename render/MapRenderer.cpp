@@ -28,17 +28,12 @@ wxSize MeasureOnce(wxDC& target, const wxString& text, TextExtents& extents)
     return known->second;
 }
 
-wxPoint CentredOrigin(int x, int y, const wxSize& extent)
-{
-    return wxPoint(x + kCellSize / 2 - extent.x / 2, y + kCellSize / 2 - extent.y / 2);
-}
-
 void DrawCentredText(wxDC& target, const wxString& text, int x, int y, TextExtents& extents)
 {
     // An empty text leaves no mark, so the border's texts cost nothing.
     if (text.empty())
         return;
-    target.DrawText(text, CentredOrigin(x, y, MeasureOnce(target, text, extents)));
+    target.DrawText(text, CentredTextOrigin(wxPoint(x, y), MeasureOnce(target, text, extents)));
 }
 
 bool BlitTile(wxDC& target, int x, int y, wxMemoryDC& atlas, int value, bool useMask)
@@ -198,7 +193,7 @@ bool MapRenderer::DrawTileAndText(wxDC& target, wxMemoryDC& atlas, int value, co
 {
     if (value < kEmptyCell && !BlitTile(target, x, y, atlas, value, true))
         return false;
-    const wxPoint origin = CentredOrigin(x, y, run.extent);
+    const wxPoint origin = CentredTextOrigin(wxPoint(x, y), run.extent);
     wxGraphicsContext* const context = target.GetGraphicsContext();
     if (context && text.find('\n') == wxString::npos)
         context->DrawText(text, origin.x, origin.y);
