@@ -110,7 +110,7 @@ private:
     LevelMap m_LevelMap;
     MapRenderer m_Renderer;
     wxBitmap m_bmpMap;
-    StopwatchClock m_RealScriptClock;
+    MonotonicClock m_RealScriptClock;
     // Not owned: the real clock above, or one that a test handed in.
     ScriptClock* m_pScriptClock = &m_RealScriptClock;
     ScriptMemoryLimits m_ScriptMemoryLimits;

@@ -15,7 +15,7 @@ void RunBusyLoop(benchmark::State& state, bool supervised)
 {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
-    StopwatchClock clock;
+    MonotonicClock clock;
     Watchdog watchdog(clock);
     watchdog.Attach(L);
     if (supervised)

@@ -18,7 +18,7 @@ public:
 // the kernel keeps in memory, without a system call; its steps of a few
 // milliseconds are nothing against the watchdog's limit of seconds. Being
 // monotonic, it does not jump when someone sets the wall-clock time.
-class StopwatchClock : public ScriptClock
+class MonotonicClock : public ScriptClock
 {
 public:
     void Restart() override { m_startMs = NowMs(); }

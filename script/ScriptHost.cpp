@@ -66,9 +66,9 @@ const char* RunStatusPrefix(int status)
     }
 }
 
-StopwatchClock& RealClock()
+MonotonicClock& RealClock()
 {
-    static StopwatchClock clock;
+    static MonotonicClock clock;
     return clock;
 }
 
